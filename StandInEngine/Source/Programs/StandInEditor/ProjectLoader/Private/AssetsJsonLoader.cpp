@@ -1,0 +1,743 @@
+#include "AssetsJsonLoader.h"
+
+#include "EngineEnumNames.h"
+#include "JsonLexer.h"
+#include "JsonValidator.h"
+#include "JsonWholeNumber.h"
+#include "KnownClasses.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <system_error>
+#include <unordered_set>
+
+namespace StandInProject
+{
+	namespace
+	{
+		using Json::ETokenKind;
+		using Json::FToken;
+
+		constexpr int64_t MaxInt32 = std::numeric_limits<int32_t>::max();
+		constexpr int64_t MinInt32 = std::numeric_limits<int32_t>::min();
+		constexpr int64_t MaxByteCount = std::numeric_limits<int64_t>::max();
+		constexpr int64_t MaxUInt8 = 255;
+		constexpr int64_t MaxBlendMode = 7;
+
+		enum class EField : uint8_t
+		{
+			ObjectPath,
+			Class,
+			LoadsAs,
+			LoadFails,
+			Loaded,
+			SizeX,
+			SizeY,
+			PixelFormat,
+			StreamingIndex,
+			LODGroup,
+			ResourceSize,
+			TwoSided,
+			BlendMode,
+			Unknown,
+		};
+
+		// Which records a field belongs to, judged by the class of the object the package holds.
+		enum class EFieldScope : uint8_t
+		{
+			AnyClass,
+			Texture,
+			Material,
+		};
+
+		struct FFieldInfo
+		{
+			std::string_view Name;
+			EField Field;
+			EFieldScope Scope;
+		};
+
+		constexpr FFieldInfo RecordFields[] = {
+			{"objectPath", EField::ObjectPath, EFieldScope::AnyClass},
+			{"class", EField::Class, EFieldScope::AnyClass},
+			{"loadsAs", EField::LoadsAs, EFieldScope::AnyClass},
+			{"loadFails", EField::LoadFails, EFieldScope::AnyClass},
+			{"loaded", EField::Loaded, EFieldScope::AnyClass},
+			{"sizeX", EField::SizeX, EFieldScope::Texture},
+			{"sizeY", EField::SizeY, EFieldScope::Texture},
+			{"pixelFormat", EField::PixelFormat, EFieldScope::Texture},
+			{"streamingIndex", EField::StreamingIndex, EFieldScope::Texture},
+			{"lodGroup", EField::LODGroup, EFieldScope::Texture},
+			{"resourceSize", EField::ResourceSize, EFieldScope::Texture},
+			{"twoSided", EField::TwoSided, EFieldScope::Material},
+			{"blendMode", EField::BlendMode, EFieldScope::Material},
+		};
+
+		const FFieldInfo* FindRecordField(std::string_view Name)
+		{
+			for (const FFieldInfo& Info : RecordFields)
+			{
+				if (Info.Name == Name)
+				{
+					return &Info;
+				}
+			}
+			return nullptr;
+		}
+
+		// One member of a record object, kept so the record can be checked in a fixed order:
+		// the object path first, so that every later message can name the asset.
+		struct FMember
+		{
+			const FFieldInfo* Info = nullptr; // nullptr for an unknown key
+			FToken Key;
+			FToken Value;             // the value's first token
+			size_t AfterValueStart = 0; // where to resume reading a container value
+		};
+
+		// Record indexes hashed by their object paths, so the duplicate check stores no second copy of each path.
+		struct FPathOfRecordHash
+		{
+			const std::vector<FAssetRecordDesc>* Assets = nullptr;
+
+			size_t operator()(size_t Index) const
+			{
+				return std::hash<std::string_view>()((*Assets)[Index].ObjectPath);
+			}
+		};
+
+		struct FPathOfRecordEqual
+		{
+			const std::vector<FAssetRecordDesc>* Assets = nullptr;
+
+			bool operator()(size_t Left, size_t Right) const
+			{
+				return (*Assets)[Left].ObjectPath == (*Assets)[Right].ObjectPath;
+			}
+		};
+
+		// The package name is what precedes the '.' that ends the path's last segment.
+		bool FindAssetNameDot(std::string_view ObjectPath, size_t& OutDot)
+		{
+			if (ObjectPath.empty() || ObjectPath.front() != '/')
+			{
+				return false;
+			}
+			const size_t LeafStart = ObjectPath.rfind('/') + 1;
+			const std::string_view Leaf = ObjectPath.substr(LeafStart);
+			const size_t Dot = Leaf.find('.');
+			if (Dot == std::string_view::npos || Dot == 0 || Dot + 1 == Leaf.size() || Leaf.find('.', Dot + 1) != std::string_view::npos)
+			{
+				return false;
+			}
+			OutDot = LeafStart + Dot;
+			return true;
+		}
+
+		std::string Quote(std::string_view Text)
+		{
+			return "\"" + Json::EscapeForMessage(Text) + "\"";
+		}
+
+		std::string WholeNumberRange(int64_t Min, int64_t Max)
+		{
+			return "a whole number from " + std::to_string(Min) + " to " + std::to_string(Max);
+		}
+
+		// Reads the Assets.json schema over text that ValidateJson has accepted, so every syntax
+		// fault is already ruled out and only the meaning of the values is checked here.
+		class FAssetsJsonReader
+		{
+		public:
+			FAssetsJsonReader(std::string_view InText, const std::string& InLabel, std::string& OutError)
+				: Text(InText)
+				, Label(InLabel)
+				, Error(OutError)
+				, Lexer(InText)
+				, SeenPaths(0, FPathOfRecordHash{&Assets}, FPathOfRecordEqual{&Assets})
+			{
+			}
+
+			FAssetsJsonReader(const FAssetsJsonReader&) = delete;
+			FAssetsJsonReader& operator=(const FAssetsJsonReader&) = delete;
+
+			bool Read(FProjectDesc& Out);
+
+		private:
+			bool ReadAssets();
+			bool ReadRecord(const FToken& First);
+			bool ReadRequiredString(const FMember* Member, std::string_view FieldName, std::string_view& OutValue);
+			bool ReadClass(const FMember* Member, std::string_view FieldName, std::string& OutClassPath);
+			bool ReadRecordField(const FMember& Member, FAssetRecordDesc& Record);
+			bool ReadResourceSize(const FMember& Member, FAssetRecordDesc& Record);
+			bool ReadResourceAmounts(const std::string& FieldName, FResourceAmountsDesc& Out);
+			bool ReadBool(const FToken& Value, std::string_view FieldName, bool& Out);
+			bool ReadWholeNumber(const FToken& Value, std::string_view FieldName, int64_t Min, int64_t Max, int64_t& Out);
+			bool ReadWholeNumberOrName(const FToken& Value, std::string_view FieldName, int64_t Max, bool (*FindByName)(std::string_view, int32_t&), const char* NameKind, const char* ExampleName, int64_t& Out);
+			bool NextToken(FToken& Out);
+			void SkipContainer();
+			std::string DescribeValue(const FToken& Value);
+			bool FailFile(const std::string& Message);
+			bool FailRecord(const std::string& Message);
+			bool FailField(std::string_view FieldName, const std::string& Message);
+
+			std::string_view Text;
+			const std::string& Label;
+			std::string& Error;
+			Json::FLexer Lexer;
+			std::string Scratch;
+			std::vector<FAssetRecordDesc> Assets;
+			std::unordered_set<size_t, FPathOfRecordHash, FPathOfRecordEqual> SeenPaths;
+			std::vector<FMember> Members;
+			size_t RecordIndex = 0;
+			bool bRecordPathKnown = false;
+		};
+
+		bool FAssetsJsonReader::Read(FProjectDesc& Out)
+		{
+			FToken Token;
+			if (!NextToken(Token))
+			{
+				return false;
+			}
+			if (Token.Kind != ETokenKind::ObjectStart)
+			{
+				return FailFile("expected an object at the top level, found " + DescribeValue(Token));
+			}
+
+			bool bSawAssets = false;
+			for (;;)
+			{
+				if (!NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind == ETokenKind::ObjectEnd)
+				{
+					break;
+				}
+				if (Token.Kind == ETokenKind::Comma)
+				{
+					continue;
+				}
+				const std::string_view Key = Json::GetStringValue(Token, Scratch);
+				if (Key != "assets")
+				{
+					return FailFile("field " + Quote(Key) + ": unknown top-level field; the file holds only \"assets\"");
+				}
+				if (!NextToken(Token) || !NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind != ETokenKind::ArrayStart)
+				{
+					return FailFile("field \"assets\": expected an array of asset records, found " + DescribeValue(Token));
+				}
+				bSawAssets = true;
+				if (!ReadAssets())
+				{
+					return false;
+				}
+			}
+			if (!bSawAssets)
+			{
+				return FailFile("field \"assets\": required");
+			}
+
+			Out.Assets = std::move(Assets);
+			return true;
+		}
+
+		bool FAssetsJsonReader::ReadAssets()
+		{
+			FToken Token;
+			for (;;)
+			{
+				if (!NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind == ETokenKind::ArrayEnd)
+				{
+					return true;
+				}
+				if (Token.Kind != ETokenKind::Comma && !ReadRecord(Token))
+				{
+					return false;
+				}
+			}
+		}
+
+		bool FAssetsJsonReader::ReadRecord(const FToken& First)
+		{
+			RecordIndex = Assets.size();
+			bRecordPathKnown = false;
+			if (First.Kind != ETokenKind::ObjectStart)
+			{
+				return FailRecord("expected an object, found " + DescribeValue(First));
+			}
+
+			Members.clear();
+			FToken Token;
+			for (;;)
+			{
+				if (!NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind == ETokenKind::ObjectEnd)
+				{
+					break;
+				}
+				if (Token.Kind == ETokenKind::Comma)
+				{
+					continue;
+				}
+				FMember Member;
+				Member.Key = Token;
+				Member.Info = FindRecordField(Json::GetStringValue(Token, Scratch));
+				if (!NextToken(Token) || !NextToken(Member.Value))
+				{
+					return false;
+				}
+				Member.AfterValueStart = Lexer.GetOffset();
+				if (Member.Value.Kind == ETokenKind::ObjectStart || Member.Value.Kind == ETokenKind::ArrayStart)
+				{
+					SkipContainer();
+				}
+				Members.push_back(Member);
+			}
+			const size_t RecordEnd = Lexer.GetOffset();
+
+			const auto FindMember = [this](EField Field) -> const FMember*
+			{
+				for (const FMember& Member : Members)
+				{
+					if (Member.Info != nullptr && Member.Info->Field == Field)
+					{
+						return &Member;
+					}
+				}
+				return nullptr;
+			};
+
+			FAssetRecordDesc& Record = Assets.emplace_back();
+
+			std::string_view ObjectPath;
+			if (!ReadRequiredString(FindMember(EField::ObjectPath), "objectPath", ObjectPath))
+			{
+				return false;
+			}
+			size_t Dot = 0;
+			if (!FindAssetNameDot(ObjectPath, Dot))
+			{
+				return FailField("objectPath", "malformed object path " + Quote(ObjectPath) + "; expected /Package/Path.AssetName");
+			}
+			Record.ObjectPath.assign(ObjectPath);
+			Record.PackageName.assign(ObjectPath.substr(0, Dot));
+			Record.AssetName.assign(ObjectPath.substr(Dot + 1));
+			bRecordPathKnown = true;
+			if (const auto [Existing, bInserted] = SeenPaths.insert(RecordIndex); !bInserted)
+			{
+				return FailRecord("duplicate objectPath (first at asset " + std::to_string(*Existing) + ")");
+			}
+
+			if (!ReadClass(FindMember(EField::Class), "class", Record.ClassPath))
+			{
+				return false;
+			}
+			const FMember* LoadsAs = FindMember(EField::LoadsAs);
+			if (LoadsAs == nullptr)
+			{
+				Record.LoadsAsClassPath = Record.ClassPath;
+			}
+			else if (!ReadClass(LoadsAs, "loadsAs", Record.LoadsAsClassPath))
+			{
+				return false;
+			}
+
+			const bool bIsTexture = IsTextureClass(Record.LoadsAsClassPath);
+			const bool bIsMaterial = IsMaterialClass(Record.LoadsAsClassPath);
+			const std::string HeldBy = Record.LoadsAsClassPath + (LoadsAs != nullptr ? " (from \"loadsAs\")" : "");
+			for (const FMember& Member : Members)
+			{
+				if (Member.Info == nullptr)
+				{
+					return FailField(Json::GetStringValue(Member.Key, Scratch), "unknown field");
+				}
+				switch (Member.Info->Scope)
+				{
+				case EFieldScope::AnyClass:
+					break;
+				case EFieldScope::Texture:
+					if (!bIsTexture)
+					{
+						return FailField(Member.Info->Name, "applies only to classes derived from Texture2D, not to " + HeldBy);
+					}
+					break;
+				case EFieldScope::Material:
+					if (!bIsMaterial)
+					{
+						return FailField(Member.Info->Name, "applies only to classes derived from Material, not to " + HeldBy);
+					}
+					break;
+				}
+				if (!ReadRecordField(Member, Record))
+				{
+					return false;
+				}
+			}
+			if (Record.bLoadFails && Record.bLoaded)
+			{
+				return FailRecord("\"loadFails\" and \"loaded\" are both true; a loaded package cannot fail to load");
+			}
+
+			Lexer.Seek(RecordEnd);
+			return true;
+		}
+
+		bool FAssetsJsonReader::ReadRequiredString(const FMember* Member, std::string_view FieldName, std::string_view& OutValue)
+		{
+			if (Member == nullptr)
+			{
+				return FailField(FieldName, "required");
+			}
+			if (Member->Value.Kind != ETokenKind::String)
+			{
+				return FailField(FieldName, "expected a string, found " + DescribeValue(Member->Value));
+			}
+			OutValue = Json::GetStringValue(Member->Value, Scratch);
+			return true;
+		}
+
+		bool FAssetsJsonReader::ReadClass(const FMember* Member, std::string_view FieldName, std::string& OutClassPath)
+		{
+			std::string_view Name;
+			if (!ReadRequiredString(Member, FieldName, Name))
+			{
+				return false;
+			}
+			const char* ClassPath = FindAcceptedClassPath(Name);
+			if (ClassPath == nullptr)
+			{
+				return FailField(FieldName, "unknown class " + Quote(Name) + "; known: " + DescribeAcceptedClasses());
+			}
+			OutClassPath = ClassPath;
+			return true;
+		}
+
+		bool FAssetsJsonReader::ReadRecordField(const FMember& Member, FAssetRecordDesc& Record)
+		{
+			const std::string_view Name = Member.Info->Name;
+			int64_t Number = 0;
+			switch (Member.Info->Field)
+			{
+			case EField::ObjectPath:
+			case EField::Class:
+			case EField::LoadsAs:
+			case EField::Unknown:
+				// Read before the other fields.
+				return true;
+			case EField::LoadFails:
+				return ReadBool(Member.Value, Name, Record.bLoadFails);
+			case EField::Loaded:
+				return ReadBool(Member.Value, Name, Record.bLoaded);
+			case EField::TwoSided:
+				return ReadBool(Member.Value, Name, Record.bTwoSided);
+			case EField::SizeX:
+			case EField::SizeY:
+				if (!ReadWholeNumber(Member.Value, Name, 0, MaxInt32, Number))
+				{
+					return false;
+				}
+				(Member.Info->Field == EField::SizeX ? Record.SizeX : Record.SizeY) = static_cast<int32_t>(Number);
+				return true;
+			case EField::StreamingIndex:
+				if (!ReadWholeNumber(Member.Value, Name, MinInt32, MaxInt32, Number))
+				{
+					return false;
+				}
+				Record.StreamingIndex = static_cast<int32_t>(Number);
+				return true;
+			case EField::PixelFormat:
+				if (!ReadWholeNumberOrName(Member.Value, Name, MaxUInt8, &FindPixelFormatByName, "pixel format", "PF_DXT1", Number))
+				{
+					return false;
+				}
+				Record.PixelFormat = static_cast<uint8_t>(Number);
+				return true;
+			case EField::LODGroup:
+				if (!ReadWholeNumberOrName(Member.Value, Name, MaxUInt8, &FindTextureGroupByName, "texture group", "TEXTUREGROUP_UI", Number))
+				{
+					return false;
+				}
+				Record.LODGroup = static_cast<uint8_t>(Number);
+				return true;
+			case EField::BlendMode:
+				if (!ReadWholeNumberOrName(Member.Value, Name, MaxBlendMode, &FindBlendModeByName, "blend mode", "BLEND_Translucent", Number))
+				{
+					return false;
+				}
+				Record.BlendMode = static_cast<int32_t>(Number);
+				return true;
+			case EField::ResourceSize:
+				return ReadResourceSize(Member, Record);
+			}
+			return true;
+		}
+
+		bool FAssetsJsonReader::ReadResourceSize(const FMember& Member, FAssetRecordDesc& Record)
+		{
+			if (Member.Value.Kind != ETokenKind::ObjectStart)
+			{
+				return FailField("resourceSize", "expected an object, found " + DescribeValue(Member.Value));
+			}
+			Lexer.Seek(Member.AfterValueStart);
+			FToken Token;
+			for (;;)
+			{
+				if (!NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind == ETokenKind::ObjectEnd)
+				{
+					return true;
+				}
+				if (Token.Kind == ETokenKind::Comma)
+				{
+					continue;
+				}
+				const std::string_view Mode = Json::GetStringValue(Token, Scratch);
+				FResourceAmountsDesc* Amounts = Mode == "estimatedTotal" ? &Record.EstimatedTotal : Mode == "exclusive" ? &Record.Exclusive : nullptr;
+				const std::string FieldName = "resourceSize." + std::string(Mode);
+				if (Amounts == nullptr)
+				{
+					return FailField(FieldName, "unknown field");
+				}
+				if (!NextToken(Token) || !NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind != ETokenKind::ObjectStart)
+				{
+					return FailField(FieldName, "expected an object, found " + DescribeValue(Token));
+				}
+				if (!ReadResourceAmounts(FieldName, *Amounts))
+				{
+					return false;
+				}
+			}
+		}
+
+		bool FAssetsJsonReader::ReadResourceAmounts(const std::string& FieldName, FResourceAmountsDesc& Out)
+		{
+			FToken Token;
+			for (;;)
+			{
+				if (!NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind == ETokenKind::ObjectEnd)
+				{
+					return true;
+				}
+				if (Token.Kind == ETokenKind::Comma)
+				{
+					continue;
+				}
+				const std::string_view Where = Json::GetStringValue(Token, Scratch);
+				uint64_t* Amount = Where == "dedicatedVideo" ? &Out.DedicatedVideo : Where == "dedicatedSystem" ? &Out.DedicatedSystem : Where == "unknown" ? &Out.Unknown : nullptr;
+				const std::string AmountName = FieldName + "." + std::string(Where);
+				if (Amount == nullptr)
+				{
+					return FailField(AmountName, "unknown field");
+				}
+				int64_t Number = 0;
+				if (!NextToken(Token) || !NextToken(Token) || !ReadWholeNumber(Token, AmountName, 0, MaxByteCount, Number))
+				{
+					return false;
+				}
+				*Amount = static_cast<uint64_t>(Number);
+			}
+		}
+
+		bool FAssetsJsonReader::ReadBool(const FToken& Value, std::string_view FieldName, bool& Out)
+		{
+			if (Value.Kind != ETokenKind::True && Value.Kind != ETokenKind::False)
+			{
+				return FailField(FieldName, "expected true or false, found " + DescribeValue(Value));
+			}
+			Out = Value.Kind == ETokenKind::True;
+			return true;
+		}
+
+		bool FAssetsJsonReader::ReadWholeNumber(const FToken& Value, std::string_view FieldName, int64_t Min, int64_t Max, int64_t& Out)
+		{
+			if (Value.Kind != ETokenKind::Number || !Json::ParseWholeNumber(Value.Raw, Min, Max, Out))
+			{
+				return FailField(FieldName, "expected " + WholeNumberRange(Min, Max) + ", found " + DescribeValue(Value));
+			}
+			return true;
+		}
+
+		bool FAssetsJsonReader::ReadWholeNumberOrName(const FToken& Value, std::string_view FieldName, int64_t Max, bool (*FindByName)(std::string_view, int32_t&), const char* NameKind, const char* ExampleName, int64_t& Out)
+		{
+			if (Value.Kind == ETokenKind::String)
+			{
+				const std::string_view Name = Json::GetStringValue(Value, Scratch);
+				int32_t Found = 0;
+				if (!FindByName(Name, Found))
+				{
+					return FailField(FieldName, std::string("unknown ") + NameKind + " " + Quote(Name));
+				}
+				Out = Found;
+				return true;
+			}
+			if (Value.Kind != ETokenKind::Number || !Json::ParseWholeNumber(Value.Raw, 0, Max, Out))
+			{
+				return FailField(FieldName, "expected " + WholeNumberRange(0, Max) + " or a " + NameKind + " name such as \"" + ExampleName + "\", found " + DescribeValue(Value));
+			}
+			return true;
+		}
+
+		bool FAssetsJsonReader::NextToken(FToken& Out)
+		{
+			Json::FSyntaxError SyntaxError;
+			if (!Lexer.Next(Out, SyntaxError))
+			{
+				// Unreachable after validation; kept so a fault here is an error rather than undefined reading.
+				return FailFile("malformed JSON: " + SyntaxError.Message);
+			}
+			return true;
+		}
+
+		void FAssetsJsonReader::SkipContainer()
+		{
+			// The text is valid, so counting brackets finds the end; strings come whole from the lexer.
+			size_t Depth = 1;
+			FToken Token;
+			Json::FSyntaxError SyntaxError;
+			while (Depth > 0 && Lexer.Next(Token, SyntaxError) && Token.Kind != ETokenKind::End)
+			{
+				if (Token.Kind == ETokenKind::ObjectStart || Token.Kind == ETokenKind::ArrayStart)
+				{
+					++Depth;
+				}
+				else if (Token.Kind == ETokenKind::ObjectEnd || Token.Kind == ETokenKind::ArrayEnd)
+				{
+					--Depth;
+				}
+			}
+		}
+
+		std::string FAssetsJsonReader::DescribeValue(const FToken& Value)
+		{
+			switch (Value.Kind)
+			{
+			case ETokenKind::ObjectStart:
+				return "an object";
+			case ETokenKind::ArrayStart:
+				return "an array";
+			case ETokenKind::Number:
+				return Json::EscapeForMessage(Value.Raw);
+			case ETokenKind::String:
+				return Quote(Json::GetStringValue(Value, Scratch));
+			default:
+				return Json::DescribeToken(Text, Value);
+			}
+		}
+
+		bool FAssetsJsonReader::FailFile(const std::string& Message)
+		{
+			Error = Label + ": " + Message;
+			return false;
+		}
+
+		bool FAssetsJsonReader::FailRecord(const std::string& Message)
+		{
+			std::string Asset = "asset " + std::to_string(RecordIndex);
+			if (bRecordPathKnown)
+			{
+				Asset += " (" + Json::EscapeForMessage(Assets[RecordIndex].ObjectPath) + ")";
+			}
+			return FailFile(Asset + ": " + Message);
+		}
+
+		bool FAssetsJsonReader::FailField(std::string_view FieldName, const std::string& Message)
+		{
+			return FailRecord("field " + Quote(FieldName) + ": " + Message);
+		}
+	}
+
+	bool ParseAssetsJson(std::string_view Bytes, const std::string& FileLabel, FProjectDesc& Out, std::string& OutError)
+	{
+		// Editors on Windows like to start UTF-8 files with a byte order mark; RFC 8259 lets a reader ignore it.
+		constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+		std::string_view Text = Bytes;
+		if (Text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+		{
+			Text.remove_prefix(ByteOrderMark.size());
+		}
+
+		Json::FSyntaxError SyntaxError;
+		if (!Json::ValidateJson(Text, SyntaxError))
+		{
+			size_t Line = 0;
+			size_t Column = 0;
+			Json::GetLineAndColumn(Text, SyntaxError.Offset, Line, Column);
+			OutError = FileLabel + ":" + std::to_string(Line) + ":" + std::to_string(Column) + ": malformed JSON: " + SyntaxError.Message;
+			return false;
+		}
+
+		FAssetsJsonReader Reader(Text, FileLabel, OutError);
+		return Reader.Read(Out);
+	}
+
+	bool LoadAssetsJsonFile(const std::string& Path, FProjectDesc& Out, std::string& OutError, bool& bOutFileFound)
+	{
+		bOutFileFound = false;
+		const auto Describe = [](int ErrorNumber)
+		{
+			return std::error_code(ErrorNumber, std::generic_category()).message();
+		};
+
+		errno = 0;
+		const std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "rb"), &std::fclose);
+		if (File == nullptr)
+		{
+			if (errno == ENOENT)
+			{
+				Out = FProjectDesc();
+				return true;
+			}
+			OutError = Path + ": cannot open the file: " + Describe(errno);
+			return false;
+		}
+		bOutFileFound = true;
+
+		std::string Bytes;
+		constexpr size_t ChunkSize = 1 << 20;
+		for (;;)
+		{
+			const size_t OldSize = Bytes.size();
+			Bytes.resize(OldSize + ChunkSize);
+			const size_t Read = std::fread(Bytes.data() + OldSize, 1, ChunkSize, File.get());
+			Bytes.resize(OldSize + Read);
+			if (Read < ChunkSize)
+			{
+				break;
+			}
+		}
+		if (std::ferror(File.get()) != 0)
+		{
+			OutError = Path + ": cannot read the file: " + Describe(errno);
+			return false;
+		}
+		return ParseAssetsJson(Bytes, Path, Out, OutError);
+	}
+}

@@ -1,0 +1,245 @@
+#include "JsonValidator.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace StandInProject::Json
+{
+	namespace
+	{
+		// Keys of one open object. Records hold a dozen keys, so a scan beats hashing until an
+		// object grows large enough that scanning would turn quadratic.
+		class FKeySet
+		{
+		public:
+			void Clear()
+			{
+				FewKeys.clear();
+				ManyKeys.clear();
+				bUsesHash = false;
+			}
+
+			// False when the object already holds Key.
+			bool Insert(std::string_view Key)
+			{
+				if (bUsesHash)
+				{
+					return ManyKeys.emplace(Key).second;
+				}
+				for (const std::string& Existing : FewKeys)
+				{
+					if (Existing == Key)
+					{
+						return false;
+					}
+				}
+				FewKeys.emplace_back(Key);
+				if (FewKeys.size() > MaxScannedKeys)
+				{
+					for (std::string& Existing : FewKeys)
+					{
+						ManyKeys.emplace(std::move(Existing));
+					}
+					FewKeys.clear();
+					bUsesHash = true;
+				}
+				return true;
+			}
+
+		private:
+			static constexpr size_t MaxScannedKeys = 16;
+			std::vector<std::string> FewKeys;
+			std::unordered_set<std::string> ManyKeys;
+			bool bUsesHash = false;
+		};
+
+		struct FOpenContainer
+		{
+			bool bIsObject = false;
+			FKeySet Keys;
+		};
+
+		enum class EExpect
+		{
+			Value,
+			ValueOrArrayEnd,
+			CommaOrArrayEnd,
+			KeyOrObjectEnd,
+			Key,
+			Colon,
+			CommaOrObjectEnd,
+		};
+
+		const char* DescribeExpectation(EExpect Expect)
+		{
+			switch (Expect)
+			{
+			case EExpect::Value:
+				return "expected a value";
+			case EExpect::ValueOrArrayEnd:
+				return "expected a value or ']'";
+			case EExpect::CommaOrArrayEnd:
+				return "expected ',' or ']' after an array element";
+			case EExpect::KeyOrObjectEnd:
+				return "expected a string key or '}'";
+			case EExpect::Key:
+				return "expected a string key after ','";
+			case EExpect::Colon:
+				return "expected ':' after an object key";
+			case EExpect::CommaOrObjectEnd:
+				return "expected ',' or '}' after an object member";
+			}
+			return "unexpected token";
+		}
+
+		bool IsScalar(ETokenKind Kind)
+		{
+			return Kind == ETokenKind::String || Kind == ETokenKind::Number || Kind == ETokenKind::True || Kind == ETokenKind::False || Kind == ETokenKind::Null;
+		}
+	}
+
+	bool ValidateJson(std::string_view Text, FSyntaxError& OutError)
+	{
+		FLexer Lexer(Text);
+		// Containers are kept after they close so their key sets' storage is reused.
+		std::vector<FOpenContainer> Containers;
+		size_t Depth = 0;
+		EExpect Expect = EExpect::Value;
+		FToken Token;
+		std::string Scratch;
+
+		const auto Fail = [&](size_t At, std::string Message)
+		{
+			OutError.Offset = At;
+			OutError.Message = std::move(Message);
+			return false;
+		};
+		const auto FailExpected = [&]()
+		{
+			return Fail(Token.Offset, std::string(DescribeExpectation(Expect)) + ", found " + DescribeToken(Text, Token));
+		};
+		// Where to go once a value, scalar or container, is complete.
+		const auto AfterValue = [&]()
+		{
+			if (Depth == 0)
+			{
+				return false;
+			}
+			Expect = Containers[Depth - 1].bIsObject ? EExpect::CommaOrObjectEnd : EExpect::CommaOrArrayEnd;
+			return true;
+		};
+
+		for (;;)
+		{
+			if (!Lexer.Next(Token, OutError))
+			{
+				return false;
+			}
+
+			switch (Expect)
+			{
+			case EExpect::Value:
+			case EExpect::ValueOrArrayEnd:
+				if (Expect == EExpect::ValueOrArrayEnd && Token.Kind == ETokenKind::ArrayEnd)
+				{
+					--Depth;
+					break;
+				}
+				if (Token.Kind == ETokenKind::ObjectStart || Token.Kind == ETokenKind::ArrayStart)
+				{
+					if (Depth >= MaxNestingDepth)
+					{
+						return Fail(Token.Offset, "nesting deeper than " + std::to_string(MaxNestingDepth) + " levels");
+					}
+					if (Containers.size() <= Depth)
+					{
+						Containers.emplace_back();
+					}
+					FOpenContainer& Container = Containers[Depth];
+					Container.bIsObject = Token.Kind == ETokenKind::ObjectStart;
+					Container.Keys.Clear();
+					++Depth;
+					Expect = Container.bIsObject ? EExpect::KeyOrObjectEnd : EExpect::ValueOrArrayEnd;
+					continue;
+				}
+				if (!IsScalar(Token.Kind))
+				{
+					return FailExpected();
+				}
+				break;
+
+			case EExpect::CommaOrArrayEnd:
+				if (Token.Kind == ETokenKind::Comma)
+				{
+					Expect = EExpect::Value;
+					continue;
+				}
+				if (Token.Kind != ETokenKind::ArrayEnd)
+				{
+					return FailExpected();
+				}
+				--Depth;
+				break;
+
+			case EExpect::KeyOrObjectEnd:
+			case EExpect::Key:
+				if (Expect == EExpect::KeyOrObjectEnd && Token.Kind == ETokenKind::ObjectEnd)
+				{
+					--Depth;
+					break;
+				}
+				if (Token.Kind != ETokenKind::String)
+				{
+					return FailExpected();
+				}
+				{
+					const std::string_view Key = GetStringValue(Token, Scratch);
+					if (!Containers[Depth - 1].Keys.Insert(Key))
+					{
+						return Fail(Token.Offset, "duplicate key \"" + EscapeForMessage(Key) + "\" in an object");
+					}
+				}
+				Expect = EExpect::Colon;
+				continue;
+
+			case EExpect::Colon:
+				if (Token.Kind != ETokenKind::Colon)
+				{
+					return FailExpected();
+				}
+				Expect = EExpect::Value;
+				continue;
+
+			case EExpect::CommaOrObjectEnd:
+				if (Token.Kind == ETokenKind::Comma)
+				{
+					Expect = EExpect::Key;
+					continue;
+				}
+				if (Token.Kind != ETokenKind::ObjectEnd)
+				{
+					return FailExpected();
+				}
+				--Depth;
+				break;
+			}
+
+			// A value has just been completed.
+			if (!AfterValue())
+			{
+				break;
+			}
+		}
+
+		if (!Lexer.Next(Token, OutError))
+		{
+			return false;
+		}
+		if (Token.Kind != ETokenKind::End)
+		{
+			return Fail(Token.Offset, "expected the end of the file after the top-level value, found " + DescribeToken(Text, Token));
+		}
+		return true;
+	}
+}

@@ -1,0 +1,110 @@
+#include "KnownClasses.h"
+
+#include "AssetsJsonLoader.h"
+
+
+namespace StandInProject
+{
+	namespace
+	{
+		constexpr std::string_view EngineScriptPrefix = "/Script/Engine.";
+
+		const FKnownClassDesc* FindClass(std::string_view ClassPath)
+		{
+			for (const FKnownClassDesc& Class : GetKnownClasses())
+			{
+				if (ClassPath == Class.ClassPath)
+				{
+					return &Class;
+				}
+			}
+			return nullptr;
+		}
+
+		bool IsSameOrDerivedFrom(const std::string& ClassPath, std::string_view AncestorPath)
+		{
+			// The table is a tree of a dozen classes, so walking up by name is cheap and cannot loop.
+			const FKnownClassDesc* Class = FindClass(ClassPath);
+			while (Class != nullptr)
+			{
+				if (AncestorPath == Class->ClassPath)
+				{
+					return true;
+				}
+				Class = FindClass(Class->ParentClassPath);
+			}
+			return false;
+		}
+
+		bool IsEngineClass(const FKnownClassDesc& Class)
+		{
+			return std::string_view(Class.ClassPath).substr(0, EngineScriptPrefix.size()) == EngineScriptPrefix;
+		}
+	}
+
+	const std::vector<FKnownClassDesc>& GetKnownClasses()
+	{
+		static const std::vector<FKnownClassDesc> Classes = {
+			{"/Script/CoreUObject.Object", "Object", "", true},
+			{"/Script/Engine.Texture", "Texture", "/Script/CoreUObject.Object", true},
+			{"/Script/Engine.Texture2D", "Texture2D", "/Script/Engine.Texture", false},
+			{"/Script/Engine.LightMapTexture2D", "LightMapTexture2D", "/Script/Engine.Texture2D", false},
+			{"/Script/Engine.ShadowMapTexture2D", "ShadowMapTexture2D", "/Script/Engine.Texture2D", false},
+			{"/Script/Engine.TextureCube", "TextureCube", "/Script/Engine.Texture", false},
+			{"/Script/Engine.MaterialInterface", "MaterialInterface", "/Script/CoreUObject.Object", true},
+			{"/Script/Engine.Material", "Material", "/Script/Engine.MaterialInterface", false},
+			{"/Script/UnrealEd.PreviewMaterial", "PreviewMaterial", "/Script/Engine.Material", false},
+			{"/Script/Engine.MaterialInstance", "MaterialInstance", "/Script/Engine.MaterialInterface", true},
+			{"/Script/Engine.MaterialInstanceConstant", "MaterialInstanceConstant", "/Script/Engine.MaterialInstance", false},
+			{"/Script/Engine.StaticMesh", "StaticMesh", "/Script/CoreUObject.Object", false},
+		};
+		return Classes;
+	}
+
+	bool IsTextureClass(const std::string& ClassPath)
+	{
+		return IsSameOrDerivedFrom(ClassPath, "/Script/Engine.Texture2D");
+	}
+
+	bool IsMaterialClass(const std::string& ClassPath)
+	{
+		return IsSameOrDerivedFrom(ClassPath, "/Script/Engine.Material");
+	}
+
+	const char* FindAcceptedClassPath(std::string_view ClassName)
+	{
+		for (const FKnownClassDesc& Class : GetKnownClasses())
+		{
+			if (Class.bAbstract)
+			{
+				continue;
+			}
+			if (ClassName == Class.ClassPath || (IsEngineClass(Class) && ClassName == Class.ShortName))
+			{
+				return Class.ClassPath;
+			}
+		}
+		return nullptr;
+	}
+
+	const std::string& DescribeAcceptedClasses()
+	{
+		static const std::string Description = []
+		{
+			std::string Engine;
+			std::string Others;
+			for (const FKnownClassDesc& Class : GetKnownClasses())
+			{
+				if (Class.bAbstract)
+				{
+					continue;
+				}
+				std::string& List = IsEngineClass(Class) ? Engine : Others;
+				List += List.empty() ? "" : ", ";
+				List += IsEngineClass(Class) ? Class.ShortName : Class.ClassPath;
+			}
+			return Others.empty() ? Engine : Engine + ", " + Others;
+		}();
+		return Description;
+	}
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The project the stand-in editor opens, as read from Assets.json: plain data, no engine types.
+namespace StandInProject
+{
+	// Bytes a resource reports for one GetResourceSizeEx mode, split by where they live.
+	struct FResourceAmountsDesc
+	{
+		uint64_t DedicatedVideo = 0;
+		uint64_t DedicatedSystem = 0;
+		uint64_t Unknown = 0;
+
+		bool operator==(const FResourceAmountsDesc&) const = default;
+	};
+
+	struct FAssetRecordDesc
+	{
+		std::string ObjectPath;       // verbatim, UTF-8, e.g. "/Game/Textures/T_Rock_D.T_Rock_D"
+		std::string PackageName;      // text before the last '.', "/Game/Textures/T_Rock_D"
+		std::string AssetName;        // text after the last '.', "T_Rock_D"
+		std::string ClassPath;        // always the full class path, "/Script/Engine.Texture2D"
+		std::string LoadsAsClassPath; // full class path of the object the package holds; equals ClassPath when "loadsAs" is absent
+		bool bLoadFails = false;
+		bool bLoaded = false;
+
+		// Texture fields (classes derived from Texture2D)
+		int32_t SizeX = 0;
+		int32_t SizeY = 0;
+		uint8_t PixelFormat = 0;
+		int32_t StreamingIndex = -1;
+		uint8_t LODGroup = 0;
+		FResourceAmountsDesc EstimatedTotal;
+		FResourceAmountsDesc Exclusive;
+
+		// Material fields (classes derived from Material)
+		bool bTwoSided = false;
+		int32_t BlendMode = 0;
+
+		bool operator==(const FAssetRecordDesc&) const = default;
+	};
+
+	struct FProjectDesc
+	{
+		std::vector<FAssetRecordDesc> Assets; // in the order the registry returns them
+
+		bool operator==(const FProjectDesc&) const = default;
+	};
+}
