@@ -175,9 +175,6 @@ namespace
 			{"duplicate key spelled with an escape", TextureWith(R"("sizeX": 1, "size\u0058": 2)"), "malformed JSON: duplicate key \"sizeX\" in an object"},
 			{"column counts characters", "{\"\xC3\xA9\xE2\x82\xAC\": 1 2}", "Assets.json:1:10: malformed JSON: expected ',' or '}'"},
 			{"truncated UTF-8", "{\"assets\": [\"\xC3\x28\"]}", "Assets.json:1:14: malformed JSON: invalid UTF-8 in a string"},
-			{"overlong UTF-8", "{\"assets\": [\"\xC0\xAF\"]}", "malformed JSON: invalid UTF-8 in a string"},
-			{"UTF-8 encoded surrogate", "{\"assets\": [\"\xED\xA0\x80\"]}", "malformed JSON: invalid UTF-8 in a string"},
-			{"UTF-8 past U+10FFFF", "{\"assets\": [\"\xF4\x90\x80\x80\"]}", "malformed JSON: invalid UTF-8 in a string"},
 			{"invalid byte outside strings", "{\"assets\": [\xFF]}", "Assets.json:1:13: malformed JSON: expected a value or ']', found byte 0xFF"},
 			{"raw control character", "{\"assets\": [\"a\tb\"]}", "Assets.json:1:15: malformed JSON: control character U+0009 in a string"},
 			{"lone high surrogate", R"({"assets": ["\uD83Dx"]})", "Assets.json:1:14: malformed JSON: lone surrogate \\uD83D in a string"},
@@ -245,6 +242,11 @@ namespace
 			{"negative byte count", TextureWith(R"("resourceSize": {"exclusive": {"dedicatedSystem": -1}})"), "field \"resourceSize.exclusive.dedicatedSystem\": expected a whole number from 0 to 9223372036854775807, found -1"},
 		};
 
+		// Overlong forms, surrogates, code points past U+10FFFF, stray and missing continuation bytes
+		for (const char* Sequence : {"\xC0\xAF", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\x80", "\xE2\x82"})
+		{
+			Inputs.push_back({"invalid UTF-8 sequence", "{\"assets\": [\"" + std::string(Sequence) + "\"]}", "Assets.json:1:14: malformed JSON: invalid UTF-8 in a string"});
+		}
 		for (const char* Path : {"Game/T/T_A.T_A", "/Game/T/T_A", "/Game/T/T_A.T_A.T_A", "/Game/T/.T_A", "/Game/T/T_A.", "/Game/T.T/", ""})
 		{
 			Inputs.push_back({"malformed objectPath", Document({R"("objectPath": ")" + std::string(Path) + R"(", "class": "Texture2D")"}),
