@@ -1,0 +1,111 @@
+#include "Misc/FileHelper.h"
+#include "Containers/StringConv.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+	bool IsPureAnsi(std::u16string_view Text)
+	{
+		for (TCHAR C : Text)
+		{
+			if (C > 0x7F)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+} // namespace
+
+bool FFileHelper::SaveStringToFile(FStringView String, const TCHAR* Filename, EEncodingOptions EncodingOptions, IFileManager* FileManager, uint32 WriteFlags)
+{
+	std::unique_ptr<FArchive> Ar(FileManager->CreateFileWriter(Filename, WriteFlags));
+	if (!Ar)
+	{
+		return false;
+	}
+	const std::u16string_view Text = String.GetStdView();
+	if (EncodingOptions == EEncodingOptions::AutoDetect)
+	{
+		EncodingOptions = IsPureAnsi(Text) ? EEncodingOptions::ForceAnsi : EEncodingOptions::ForceUnicode;
+	}
+
+	switch (EncodingOptions)
+	{
+	case EEncodingOptions::ForceAnsi:
+	{
+		std::string Bytes;
+		Bytes.reserve(Text.size());
+		for (TCHAR C : Text)
+		{
+			Bytes.push_back(C <= 0xFF ? (char)C : '?');
+		}
+		Ar->Serialize(Bytes.data(), (int64)Bytes.size());
+		break;
+	}
+	case EEncodingOptions::ForceUnicode:
+	{
+		std::vector<uint8> Bytes;
+		Bytes.reserve(2 + Text.size() * 2);
+		Bytes.push_back(0xFF);
+		Bytes.push_back(0xFE);
+		for (TCHAR C : Text)
+		{
+			Bytes.push_back((uint8)(C & 0xFF));
+			Bytes.push_back((uint8)(C >> 8));
+		}
+		Ar->Serialize(Bytes.data(), (int64)Bytes.size());
+		break;
+	}
+	case EEncodingOptions::ForceUTF8:
+	case EEncodingOptions::ForceUTF8WithoutBOM:
+	{
+		std::string Bytes;
+		if (EncodingOptions == EEncodingOptions::ForceUTF8)
+		{
+			Bytes = "\xEF\xBB\xBF";
+		}
+		StringConv::AppendUtf16AsUtf8(Text, Bytes);
+		Ar->Serialize(Bytes.data(), (int64)Bytes.size());
+		break;
+	}
+	default:
+		break;
+	}
+	return Ar->Close();
+}
+
+bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, IFileManager* FileManager, uint32 ReadFlags)
+{
+	std::unique_ptr<FArchive> Ar(FileManager->CreateFileReader(Filename, ReadFlags));
+	if (!Ar)
+	{
+		return false;
+	}
+	const int64 Size = Ar->TotalSize();
+	std::string Bytes((size_t)(Size > 0 ? Size : 0), '\0');
+	if (Size > 0)
+	{
+		Ar->Serialize(Bytes.data(), Size);
+	}
+	if (Ar->IsError())
+	{
+		return false;
+	}
+	if (Bytes.size() >= 2 && (uint8)Bytes[0] == 0xFF && (uint8)Bytes[1] == 0xFE)
+	{
+		std::u16string Text;
+		for (size_t Index = 2; Index + 1 < Bytes.size(); Index += 2)
+		{
+			Text.push_back((char16_t)((uint8)Bytes[Index] | ((uint8)Bytes[Index + 1] << 8)));
+		}
+		Result = FString(std::move(Text));
+		return true;
+	}
+	const size_t Skip = (Bytes.size() >= 3 && Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) ? 3 : 0;
+	Result = FString(StringConv::Utf8ToUtf16(std::string_view(Bytes).substr(Skip)));
+	return true;
+}

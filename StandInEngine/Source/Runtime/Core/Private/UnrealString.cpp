@@ -1,0 +1,409 @@
+#include "Containers/UnrealString.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+	TCHAR ToLowerChar(TCHAR C)
+	{
+		return (C >= u'A' && C <= u'Z') ? (TCHAR)(C + (u'a' - u'A')) : C;
+	}
+
+	TCHAR ToUpperChar(TCHAR C)
+	{
+		return (C >= u'a' && C <= u'z') ? (TCHAR)(C - (u'a' - u'A')) : C;
+	}
+
+	int32 CompareRange(std::u16string_view A, std::u16string_view B, ESearchCase::Type SearchCase)
+	{
+		const size_t Count = std::min(A.size(), B.size());
+		for (size_t Index = 0; Index < Count; ++Index)
+		{
+			TCHAR CA = A[Index];
+			TCHAR CB = B[Index];
+			if (SearchCase == ESearchCase::IgnoreCase)
+			{
+				CA = ToLowerChar(CA);
+				CB = ToLowerChar(CB);
+			}
+			if (CA != CB)
+			{
+				return CA < CB ? -1 : 1;
+			}
+		}
+		return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
+	}
+} // namespace
+
+FString::FString(const ANSICHAR* Str)
+{
+	if (Str)
+	{
+		for (; *Str; ++Str)
+		{
+			Data.push_back((TCHAR)(uint8)*Str);
+		}
+	}
+}
+
+void FString::PathAppend(const TCHAR* Str, int32 StrLength)
+{
+	if (!Data.empty() && Data.back() != u'/' && Data.back() != u'\\')
+	{
+		Data.push_back(u'/');
+	}
+	if (Str && StrLength > 0)
+	{
+		Data.append(Str, (size_t)StrLength);
+	}
+}
+
+bool FString::Equals(const FString& Other, ESearchCase::Type SearchCase) const
+{
+	return Data.size() == Other.Data.size() && CompareRange(Data, Other.Data, SearchCase) == 0;
+}
+
+int32 FString::Compare(const FString& Other, ESearchCase::Type SearchCase) const
+{
+	return CompareRange(Data, Other.Data, SearchCase);
+}
+
+bool FString::StartsWith(const FString& Prefix, ESearchCase::Type SearchCase) const
+{
+	return Prefix.Data.size() <= Data.size() && CompareRange(std::u16string_view(Data).substr(0, Prefix.Data.size()), Prefix.Data, SearchCase) == 0;
+}
+
+bool FString::EndsWith(const FString& Suffix, ESearchCase::Type SearchCase) const
+{
+	return Suffix.Data.size() <= Data.size() && CompareRange(std::u16string_view(Data).substr(Data.size() - Suffix.Data.size()), Suffix.Data, SearchCase) == 0;
+}
+
+int32 FString::Find(const FString& SubStr, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir, int32 StartPosition) const
+{
+	const int32 Length = Len();
+	const int32 SubLength = SubStr.Len();
+	if (SubLength > Length)
+	{
+		return INDEX_NONE;
+	}
+	const std::u16string_view View(Data);
+	auto MatchesAt = [&](int32 Position) { return CompareRange(View.substr((size_t)Position, (size_t)SubLength), SubStr.Data, SearchCase) == 0; };
+	if (SearchDir == ESearchDir::FromStart)
+	{
+		for (int32 Position = std::max(StartPosition, 0); Position + SubLength <= Length; ++Position)
+		{
+			if (MatchesAt(Position))
+			{
+				return Position;
+			}
+		}
+	}
+	else
+	{
+		int32 Position = Length - SubLength;
+		if (StartPosition != INDEX_NONE)
+		{
+			Position = std::min(Position, StartPosition - SubLength);
+		}
+		for (; Position >= 0; --Position)
+		{
+			if (MatchesAt(Position))
+			{
+				return Position;
+			}
+		}
+	}
+	return INDEX_NONE;
+}
+
+bool FString::FindChar(TCHAR Char, int32& OutIndex) const
+{
+	const size_t Position = Data.find(Char);
+	OutIndex = Position == std::u16string::npos ? INDEX_NONE : (int32)Position;
+	return OutIndex != INDEX_NONE;
+}
+
+bool FString::FindLastChar(TCHAR Char, int32& OutIndex) const
+{
+	const size_t Position = Data.rfind(Char);
+	OutIndex = Position == std::u16string::npos ? INDEX_NONE : (int32)Position;
+	return OutIndex != INDEX_NONE;
+}
+
+FString FString::Left(int32 Count) const
+{
+	return FString(Data.substr(0, (size_t)std::clamp(Count, 0, Len())));
+}
+
+FString FString::Mid(int32 Start, int32 Count) const
+{
+	Start = std::clamp(Start, 0, Len());
+	Count = std::clamp(Count, 0, Len() - Start);
+	return FString(Data.substr((size_t)Start, (size_t)Count));
+}
+
+FString FString::Right(int32 Count) const
+{
+	Count = std::clamp(Count, 0, Len());
+	return FString(Data.substr(Data.size() - (size_t)Count));
+}
+
+FString FString::ToLower() const
+{
+	std::u16string Out(Data);
+	std::transform(Out.begin(), Out.end(), Out.begin(), ToLowerChar);
+	return FString(std::move(Out));
+}
+
+FString FString::ToUpper() const
+{
+	std::u16string Out(Data);
+	std::transform(Out.begin(), Out.end(), Out.begin(), ToUpperChar);
+	return FString(std::move(Out));
+}
+
+FString FString::FromInt(int32 Num)
+{
+	return Printf(TEXT("%d"), Num);
+}
+
+uint32 GetTypeHash(const FString& S)
+{
+	// Case-insensitive, to agree with operator==.
+	uint32 Hash = 2166136261u;
+	for (TCHAR C : S.GetStdView())
+	{
+		Hash = (Hash ^ (uint32)ToLowerChar(C)) * 16777619u;
+	}
+	return Hash;
+}
+
+namespace UE::Core::Private
+{
+	namespace
+	{
+		[[noreturn]] void FormatMismatch(const TCHAR* Format, const char* What)
+		{
+			std::string Narrow;
+			for (const TCHAR* C = Format; *C; ++C)
+			{
+				Narrow.push_back(*C < 0x80 ? (char)*C : '?');
+			}
+			// The engine rejects these at compile time; reaching here is a programming error.
+			std::fprintf(stderr, "Fatal: FString::Printf(\"%s\"): %s\n", Narrow.c_str(), What);
+			std::abort();
+		}
+
+		void AppendAscii(std::u16string& Out, const char* Text, int Length)
+		{
+			for (int Index = 0; Index < Length; ++Index)
+			{
+				Out.push_back((TCHAR)(uint8)Text[Index]);
+			}
+		}
+
+		void AppendPadded(std::u16string& Out, std::u16string_view Text, int Width, bool bLeftAlign)
+		{
+			const int Pad = Width > (int)Text.size() ? Width - (int)Text.size() : 0;
+			if (!bLeftAlign)
+			{
+				Out.append((size_t)Pad, u' ');
+			}
+			Out.append(Text);
+			if (bLeftAlign)
+			{
+				Out.append((size_t)Pad, u' ');
+			}
+		}
+	} // namespace
+
+	FString FormatPrintf(const TCHAR* Format, const FFormatArg* Args, int32 NumArgs)
+	{
+		std::u16string Out;
+		Out.reserve(64);
+		int32 NextArg = 0;
+		auto TakeArg = [&]() -> const FFormatArg& {
+			if (NextArg >= NumArgs)
+			{
+				FormatMismatch(Format, "more directives than arguments");
+			}
+			return Args[NextArg++];
+		};
+
+		for (const TCHAR* C = Format; *C; ++C)
+		{
+			if (*C != u'%')
+			{
+				const TCHAR* Run = C;
+				while (C[1] && C[1] != u'%')
+				{
+					++C;
+				}
+				Out.append(Run, (size_t)(C - Run + 1));
+				continue;
+			}
+			++C;
+			if (*C == u'%')
+			{
+				Out.push_back(u'%');
+				continue;
+			}
+
+			// Flags, width, precision and length, rebuilt into a narrow spec for the C library.
+			std::string Spec = "%";
+			bool bLeftAlign = false;
+			while (*C == u'-' || *C == u'+' || *C == u' ' || *C == u'#' || *C == u'0')
+			{
+				bLeftAlign = bLeftAlign || *C == u'-';
+				Spec.push_back((char)*C++);
+			}
+			int Width = 0;
+			if (*C == u'*')
+			{
+				const FFormatArg& W = TakeArg();
+				Width = (int)(W.Kind == FFormatArg::UInt ? (int64)W.U : W.I);
+				Spec += std::to_string(Width);
+				++C;
+			}
+			while (*C >= u'0' && *C <= u'9')
+			{
+				Width = Width * 10 + (*C - u'0');
+				Spec.push_back((char)*C++);
+			}
+			int Precision = -1;
+			if (*C == u'.')
+			{
+				Spec.push_back('.');
+				++C;
+				Precision = 0;
+				if (*C == u'*')
+				{
+					const FFormatArg& P = TakeArg();
+					Precision = (int)(P.Kind == FFormatArg::UInt ? (int64)P.U : P.I);
+					Spec += std::to_string(Precision);
+					++C;
+				}
+				while (*C >= u'0' && *C <= u'9')
+				{
+					Precision = Precision * 10 + (*C - u'0');
+					Spec.push_back((char)*C++);
+				}
+			}
+			while (*C == u'h' || *C == u'l' || *C == u'L' || *C == u'z' || *C == u'j' || *C == u't' || *C == u'q')
+			{
+				++C;
+			}
+			if (*C == u'I' && C[1] == u'6' && C[2] == u'4')
+			{
+				C += 3;
+			}
+
+			char Buffer[512];
+			const TCHAR Conversion = *C;
+			switch (Conversion)
+			{
+			case u'd':
+			case u'i':
+			case u'u':
+			case u'x':
+			case u'X':
+			case u'o':
+			{
+				const FFormatArg& Arg = TakeArg();
+				if (Arg.Kind != FFormatArg::Int && Arg.Kind != FFormatArg::UInt && Arg.Kind != FFormatArg::Char)
+				{
+					FormatMismatch(Format, "integer directive given a non-integer argument");
+				}
+				const bool bSignedConversion = Conversion == u'd' || Conversion == u'i';
+				Spec += "ll";
+				Spec.push_back((char)Conversion);
+				const int Length = bSignedConversion ? std::snprintf(Buffer, sizeof(Buffer), Spec.c_str(), (long long)Arg.I)
+													 : std::snprintf(Buffer, sizeof(Buffer), Spec.c_str(), (unsigned long long)Arg.U);
+				AppendAscii(Out, Buffer, std::min(Length, (int)sizeof(Buffer) - 1));
+				break;
+			}
+			case u'f':
+			case u'F':
+			case u'e':
+			case u'E':
+			case u'g':
+			case u'G':
+			case u'a':
+			case u'A':
+			{
+				const FFormatArg& Arg = TakeArg();
+				if (Arg.Kind != FFormatArg::Double)
+				{
+					FormatMismatch(Format, "floating-point directive given a non-floating-point argument");
+				}
+				Spec.push_back((char)Conversion);
+				const int Length = std::snprintf(nullptr, 0, Spec.c_str(), Arg.D);
+				if (Length < (int)sizeof(Buffer))
+				{
+					std::snprintf(Buffer, sizeof(Buffer), Spec.c_str(), Arg.D);
+					AppendAscii(Out, Buffer, Length);
+				}
+				else
+				{
+					std::string Large((size_t)Length + 1, '\0');
+					std::snprintf(Large.data(), Large.size(), Spec.c_str(), Arg.D);
+					AppendAscii(Out, Large.data(), Length);
+				}
+				break;
+			}
+			case u's':
+			case u'S':
+			{
+				const FFormatArg& Arg = TakeArg();
+				std::u16string Converted;
+				std::u16string_view Text;
+				if (Arg.Kind == FFormatArg::WideString)
+				{
+					Text = Arg.WS ? std::u16string_view(Arg.WS) : std::u16string_view(u"(null)");
+				}
+				else if (Arg.Kind == FFormatArg::AnsiString)
+				{
+					for (const ANSICHAR* A = Arg.AS ? Arg.AS : "(null)"; *A; ++A)
+					{
+						Converted.push_back((TCHAR)(uint8)*A);
+					}
+					Text = Converted;
+				}
+				else
+				{
+					FormatMismatch(Format, "%s given an argument that is not a string");
+				}
+				if (Precision >= 0 && (size_t)Precision < Text.size())
+				{
+					Text = Text.substr(0, (size_t)Precision);
+				}
+				AppendPadded(Out, Text, Width, bLeftAlign);
+				break;
+			}
+			case u'c':
+			{
+				const FFormatArg& Arg = TakeArg();
+				const TCHAR Char = (TCHAR)(Arg.Kind == FFormatArg::Int ? (uint64)Arg.I : Arg.U);
+				AppendPadded(Out, std::u16string_view(&Char, 1), Width, bLeftAlign);
+				break;
+			}
+			case u'p':
+			{
+				const FFormatArg& Arg = TakeArg();
+				const int Length = std::snprintf(Buffer, sizeof(Buffer), "%p", Arg.P);
+				AppendAscii(Out, Buffer, Length);
+				break;
+			}
+			default:
+				FormatMismatch(Format, "unknown directive");
+			}
+		}
+		if (NextArg != NumArgs)
+		{
+			FormatMismatch(Format, "more arguments than directives");
+		}
+		return FString(std::move(Out));
+	}
+} // namespace UE::Core::Private

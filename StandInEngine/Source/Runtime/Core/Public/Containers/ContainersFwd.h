@@ -1,0 +1,6 @@
+#pragma once
+
+class FString;
+class FName;
+class FText;
+template <typename T> class TArray;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Containers/UnrealString.h"
+#include <string>
+#include <string_view>
+
+namespace StringConv
+{
+	// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD so the output is always valid UTF-8.
+	CORE_API std::string Utf16ToUtf8(std::u16string_view Text);
+	CORE_API void AppendUtf16AsUtf8(std::u16string_view Text, std::string& Out);
+	// UTF-8 to UTF-16; an invalid sequence becomes U+FFFD.
+	CORE_API std::u16string Utf8ToUtf16(std::string_view Text);
+}
+
+class FTCHARToUTF8
+{
+public:
+	explicit FTCHARToUTF8(const TCHAR* Source)
+		: Converted(StringConv::Utf16ToUtf8(Source ? std::u16string_view(Source) : std::u16string_view()))
+	{
+	}
+	const ANSICHAR* Get() const { return Converted.c_str(); }
+	int32 Length() const { return (int32)Converted.size(); }
+
+private:
+	std::string Converted;
+};
+
+class FUTF8ToTCHAR
+{
+public:
+	explicit FUTF8ToTCHAR(const ANSICHAR* Source)
+		: Converted(StringConv::Utf8ToUtf16(Source ? std::string_view(Source) : std::string_view()))
+	{
+	}
+	const TCHAR* Get() const { return Converted.c_str(); }
+	int32 Length() const { return (int32)Converted.size(); }
+
+private:
+	std::u16string Converted;
+};
+
+#define TCHAR_TO_UTF8(Str) (FTCHARToUTF8((const TCHAR*)(Str)).Get())
+#define UTF8_TO_TCHAR(Str) (FUTF8ToTCHAR((const ANSICHAR*)(Str)).Get())

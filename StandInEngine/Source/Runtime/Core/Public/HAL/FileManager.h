@@ -1,0 +1,39 @@
+#pragma once
+
+#include "HAL/Platform.h"
+#include "Serialization/Archive.h"
+
+enum EFileWrite
+{
+	FILEWRITE_None = 0x00,
+	FILEWRITE_NoFail = 0x01,
+	FILEWRITE_NoReplaceExisting = 0x02,
+	FILEWRITE_EvenIfReadOnly = 0x04,
+	FILEWRITE_Append = 0x08,
+	FILEWRITE_AllowRead = 0x10,
+	FILEWRITE_Silent = 0x20,
+};
+
+enum EFileRead
+{
+	FILEREAD_None = 0x00,
+	FILEREAD_NoFail = 0x01,
+	FILEREAD_Silent = 0x02,
+	FILEREAD_AllowWrite = 0x04,
+};
+
+// The file manager over the current platform file layer.
+class CORE_API IFileManager
+{
+public:
+	virtual ~IFileManager() = default;
+	static IFileManager& Get();
+
+	virtual FArchive* CreateFileWriter(const TCHAR* Filename, uint32 WriteFlags = 0) = 0;
+	virtual FArchive* CreateFileReader(const TCHAR* Filename, uint32 ReadFlags = 0) = 0;
+	virtual bool Delete(const TCHAR* Filename, bool RequireExists = false, bool EvenReadOnly = false, bool Quiet = false) = 0;
+	virtual bool FileExists(const TCHAR* Filename) = 0;
+	virtual bool DirectoryExists(const TCHAR* InDirectory) = 0;
+	virtual bool MakeDirectory(const TCHAR* Path, bool Tree = false) = 0;
+	virtual int64 FileSize(const TCHAR* Filename) = 0;
+};

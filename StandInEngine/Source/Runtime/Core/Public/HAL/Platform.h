@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Linux's platform types: TCHAR is UTF-16, as in the engine's Unix build.
+typedef uint8_t uint8;
+typedef uint16_t uint16;
+typedef uint32_t uint32;
+typedef uint64_t uint64;
+typedef int8_t int8;
+typedef int16_t int16;
+typedef int32_t int32;
+typedef int64_t int64;
+typedef char ANSICHAR;
+typedef char16_t WIDECHAR;
+typedef char8_t UTF8CHAR;
+typedef char16_t UTF16CHAR;
+typedef WIDECHAR TCHAR;
+typedef size_t SIZE_T;
+typedef decltype(nullptr) TYPE_OF_NULLPTR;
+
+#define UE_TEXT_PASTE(x) u##x
+#define TEXT(x) UE_TEXT_PASTE(x)
+
+#define FORCEINLINE inline __attribute__((always_inline))
+#define FORCENOINLINE __attribute__((noinline))
+#define DLLEXPORT __attribute__((visibility("default")))
+#define DLLIMPORT __attribute__((visibility("default")))
+#define LIKELY(x) __builtin_expect(!!(x), 1)
+#define UNLIKELY(x) __builtin_expect(!!(x), 0)
+#define PLATFORM_LINUX 1
+#define WITH_EDITOR 1
+#define WITH_EDITORONLY_DATA 1

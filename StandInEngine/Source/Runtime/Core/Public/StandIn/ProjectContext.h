@@ -1,0 +1,11 @@
+#pragma once
+
+// Stand-in only: which project the process has open. The engine learns this from its command line;
+// tests and the stand-in editor set it here.
+#include "Containers/UnrealString.h"
+
+namespace StandIn
+{
+	// The project folder as given (relative or absolute); a trailing slash is added when missing.
+	CORE_API void SetProjectDir(const FString& ProjectDir);
+}

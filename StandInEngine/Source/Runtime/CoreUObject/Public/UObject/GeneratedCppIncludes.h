@@ -1,0 +1,7 @@
+#pragma once
+
+// What the generated reflection code of a module includes.
+#include "UObject/Class.h"
+#include "UObject/Package.h"
+#include "UObject/Script.h"
+#include "UObject/UObjectGlobals.h"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "UObject/Object.h"
+
+class COREUOBJECT_API UPackage : public UObject
+{
+public:
+	typedef UObject Super;
+	typedef UPackage ThisClass;
+	static UClass* StaticClass();
+
+	bool IsFullyLoaded() const { return bHasBeenFullyLoaded; }
+	void MarkAsFullyLoaded() { bHasBeenFullyLoaded = true; }
+	EPackageFlags GetPackageFlags() const { return PackageFlags; }
+	void SetPackageFlags(EPackageFlags NewFlags) { PackageFlags |= NewFlags; }
+	bool HasAnyPackageFlags(EPackageFlags FlagsToCheck) const { return (PackageFlags & FlagsToCheck) != 0; }
+
+private:
+	EPackageFlags PackageFlags = PKG_None;
+	bool bHasBeenFullyLoaded = false;
+};

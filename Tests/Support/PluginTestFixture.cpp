@@ -1,0 +1,64 @@
+#include "Support/PluginTestFixture.h"
+
+#include "Containers/StringConv.h"
+#include "StandIn/LocalClock.h"
+#include "StandIn/ProjectContext.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <fstream>
+#include <sstream>
+
+void FPluginTest::SetUp()
+{
+	const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
+	ProjectDir = std::filesystem::temp_directory_path() / "KestraneQORINTests" / (std::string(Info->test_suite_name()) + "." + Info->name());
+	std::filesystem::remove_all(ProjectDir);
+	std::filesystem::create_directories(ProjectDir);
+	StandIn::SetProjectDir(FString(StringConv::Utf8ToUtf16(ProjectDir.string())));
+	StandIn::FreezeLocalTime(FDateTime(2026, 3, 14, 15, 9, 26));
+	Log = std::make_unique<FLogCapture>(TEXT("LogKestraneQORIN"));
+	Subsystem = NewObject<UKestraneQORINSubsystem>();
+}
+
+void FPluginTest::TearDown()
+{
+	delete Subsystem;
+	Subsystem = nullptr;
+	Log.reset();
+	StandIn::ResetLocalClock();
+	std::filesystem::remove_all(ProjectDir);
+}
+
+std::string FPluginTest::ReportText() const
+{
+	return StringConv::Utf16ToUtf8(Subsystem->ReportBuffer.GetStdView());
+}
+
+std::string FPluginTest::ReadFile(const std::filesystem::path& Path)
+{
+	std::ifstream In(Path, std::ios::binary);
+	if (!In)
+	{
+		return "<missing>";
+	}
+	std::ostringstream Out;
+	Out << In.rdbuf();
+	return Out.str();
+}
+
+std::filesystem::path FPluginTest::ReportFile() const
+{
+	return ReportFolder() / StringConv::Utf16ToUtf8(Subsystem->ReportFileName.GetStdView());
+}
+
+std::vector<std::string> SplitLines(const std::string& Text)
+{
+	std::vector<std::string> Lines;
+	size_t Start = 0;
+	for (size_t End = Text.find('\n'); End != std::string::npos; End = Text.find('\n', Start))
+	{
+		Lines.push_back(Text.substr(Start, End - Start));
+		Start = End + 1;
+	}
+	return Lines;
+}

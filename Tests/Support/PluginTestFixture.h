@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "KestraneQORINSubsystem.h"
+#include "Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// A fresh project folder, a frozen clock, a captured LogKestraneQORIN and a new subsystem per test.
+class FPluginTest : public ::testing::Test
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+
+	// The report text in UTF-8.
+	std::string ReportText() const;
+	// The whole content of a file, or "<missing>".
+	static std::string ReadFile(const std::filesystem::path& Path);
+	std::filesystem::path ReportFolder() const { return ProjectDir / "Saved" / "KestraneQORIN"; }
+	std::filesystem::path ReportFile() const;
+
+	std::filesystem::path ProjectDir;
+	std::unique_ptr<FLogCapture> Log;
+	UKestraneQORINSubsystem* Subsystem = nullptr;
+};
+
+// Splits text into lines at each line feed; the text after the last line feed is not a line.
+std::vector<std::string> SplitLines(const std::string& Text);
