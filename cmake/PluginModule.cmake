@@ -66,5 +66,8 @@ function(plugin_module Name)
 		CXX_VISIBILITY_PRESET hidden
 		LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/Binaries"
 		OUTPUT_NAME "UnrealEditor-${Name}")
-	target_link_options(${Name} PRIVATE "LINKER:--no-undefined")
+	# The sanitizer runtimes live in the executables, so only the normal builds can insist on this.
+	if(NOT KQ_SANITIZE)
+		target_link_options(${Name} PRIVATE "LINKER:--no-undefined")
+	endif()
 endfunction()

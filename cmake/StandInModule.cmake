@@ -25,5 +25,8 @@ function(standin_module Name)
 		CXX_VISIBILITY_PRESET hidden
 		LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/Binaries"
 		OUTPUT_NAME "StandIn-${Name}")
-	target_link_options(${Name} PRIVATE "LINKER:--no-undefined")
+	# The sanitizer runtimes live in the executables, so only the normal builds can insist on this.
+	if(NOT KQ_SANITIZE)
+		target_link_options(${Name} PRIVATE "LINKER:--no-undefined")
+	endif()
 endfunction()
