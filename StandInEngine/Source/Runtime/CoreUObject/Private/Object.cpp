@@ -9,6 +9,14 @@
 namespace
 {
 	UClass* GPackageClass = nullptr;
+	UClass* GClassClass = nullptr;
+
+	// Function-local, as classes of other files may be built during static initialisation.
+	TArray<UClass*>& ClassesBuiltBeforeClassClass()
+	{
+		static TArray<UClass*> Classes;
+		return Classes;
+	}
 
 	struct FPackageRegistry
 	{
@@ -96,9 +104,20 @@ bool UStruct::IsChildOf(const UStruct* SomeBase) const
 	return false;
 }
 
+// Class objects are objects of the class UClass, which itself needs the classes it derives from
+// first; those few get their class once it exists.
 UClass* UClass::StaticClass()
 {
-	static UClass* Class = new UClass(TEXT("Class"), UStruct::StaticClass(), TEXT("/Script/CoreUObject"), CLASS_Native | CLASS_Intrinsic, CASTCLASS_None, nullptr);
+	static UClass* Class = []() {
+		UClass* ClassClass = new UClass(TEXT("Class"), UStruct::StaticClass(), TEXT("/Script/CoreUObject"), CLASS_Native | CLASS_Intrinsic, CASTCLASS_None, nullptr);
+		GClassClass = ClassClass;
+		for (UClass* Early : ClassesBuiltBeforeClassClass())
+		{
+			Early->StandInInitialize(ClassClass, Early->GetOuter(), Early->GetFName(), Early->GetFlags());
+		}
+		ClassesBuiltBeforeClassClass().Empty();
+		return ClassClass;
+	}();
 	return Class;
 }
 
@@ -111,8 +130,11 @@ UClass::UClass(const TCHAR* InName, UClass* InSuperClass, const TCHAR* InPackage
 	UPackage* Package = CreatePackage(InPackageName);
 	Package->SetPackageFlags(PKG_CompiledIn);
 	Package->MarkAsFullyLoaded();
-	// The class object of UClass itself may not exist yet while the first classes are being built.
-	StandInInitialize(nullptr, Package, FName(InName), RF_Public | RF_Standalone | RF_MarkAsNative);
+	StandInInitialize(GClassClass, Package, FName(InName), RF_Public | RF_Standalone | RF_MarkAsNative);
+	if (!GClassClass)
+	{
+		ClassesBuiltBeforeClassClass().Add(this);
+	}
 }
 
 UObject* UClass::GetDefaultObject() const
@@ -213,4 +235,4 @@ UPackage* CreatePackage(const TCHAR* PackageName)
 // Builds the core classes when the library loads, in the one order that needs no package class
 // before it exists.
 static FRegisterCompiledInClass Z_Register_UPackage(&UPackage::StaticClass);
-[[maybe_unused]] static UClass* const GCoreClassesBuilt = UPackage::StaticClass();
+[[maybe_unused]] static UClass* const GCoreClassesBuilt = (UPackage::StaticClass(), UClass::StaticClass());

@@ -1,15 +1,42 @@
 #pragma once
 
 #include "UObject/Object.h"
+#include "UObject/Script.h"
 
+class FField;
+class FProperty;
+class UClass;
 class UPackage;
 
 typedef UObject* (*FStandInClassConstructor)();
 
+namespace EIncludeSuperFlag
+{
+	enum Type
+	{
+		ExcludeSuper,
+		IncludeSuper
+	};
+}
+
+// A reflected object: a class or a function. Carries the editor-only metadata (tooltips, clamps).
 class COREUOBJECT_API UField : public UObject
 {
 public:
 	static UClass* StaticClass();
+
+	// The value for the key, or an empty string when the field has none.
+	const FString& GetMetaData(const TCHAR* Key) const;
+	const FString& GetMetaData(const FName& Key) const;
+	bool HasMetaData(const TCHAR* Key) const;
+	bool HasMetaData(const FName& Key) const;
+	void SetMetaData(const TCHAR* Key, const TCHAR* InValue);
+
+	// The next field of the owning struct, in declaration order.
+	UField* Next = nullptr;
+
+private:
+	TMap<FName, FString> MetaData;
 };
 
 class COREUOBJECT_API UStruct : public UField
@@ -18,6 +45,17 @@ public:
 	static UClass* StaticClass();
 	UStruct* GetSuperStruct() const { return SuperStruct; }
 	bool IsChildOf(const UStruct* SomeBase) const;
+
+	// The property of that name here or in a super struct, or null.
+	FProperty* FindPropertyByName(FName InName) const;
+
+	// Stand-in: appends to Children / ChildProperties, keeping declaration order; takes ownership.
+	void StandInAddChild(UField* Child);
+	void StandInAddProperty(FProperty* Property);
+
+	// The struct's own functions and properties; a super struct's come through GetSuperStruct.
+	UField* Children = nullptr;
+	FField* ChildProperties = nullptr;
 
 protected:
 	UStruct* SuperStruct = nullptr;
@@ -41,10 +79,14 @@ public:
 	}
 	bool HasAnyClassFlags(EClassFlags FlagsToCheck) const { return (ClassFlags & FlagsToCheck) != 0; }
 	bool HasAllClassFlags(EClassFlags FlagsToCheck) const { return (ClassFlags & FlagsToCheck) == FlagsToCheck; }
+	bool HasAnyCastFlag(EClassCastFlags FlagToCheck) const { return (ClassCastFlags & FlagToCheck) != 0; }
 	// The class default object, constructed on first use.
 	UObject* GetDefaultObject() const;
 	// A new instance of this class, or null for an abstract class.
 	UObject* StandInConstruct(UObject* Outer, FName Name, EObjectFlags Flags) const;
+
+	// The function of that name declared here or, unless excluded, in a super class; or null.
+	UFunction* FindFunctionByName(FName InName, EIncludeSuperFlag::Type IncludeSuper = EIncludeSuperFlag::IncludeSuper) const;
 
 	EClassFlags ClassFlags = CLASS_None;
 	EClassCastFlags ClassCastFlags = CASTCLASS_None;
@@ -52,6 +94,31 @@ public:
 
 private:
 	mutable UObject* ClassDefaultObject = nullptr;
+};
+
+// A reflected function. Every function here is native: calling it runs its thunk.
+class COREUOBJECT_API UFunction : public UStruct
+{
+public:
+	static UClass* StaticClass();
+
+	UFunction(UClass* InOwnerClass, FName InName, EFunctionFlags InFunctionFlags, FNativeFuncPtr InFunc);
+
+	UClass* GetOuterUClass() const;
+	bool HasAnyFunctionFlags(EFunctionFlags FlagsToCheck) const { return (FunctionFlags & FlagsToCheck) != 0; }
+	bool HasAllFunctionFlags(EFunctionFlags FlagsToCheck) const { return (FunctionFlags & FlagsToCheck) == FlagsToCheck; }
+	FNativeFuncPtr GetNativeFunc() const { return Func; }
+	void SetNativeFunc(FNativeFuncPtr InFunc) { Func = InFunc; }
+	// Runs the thunk on the object with the frame the caller built.
+	void Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL);
+
+	EFunctionFlags FunctionFlags = FUNC_None;
+	// The thunks the header tool writes take no parameters.
+	uint8 NumParms = 0;
+	uint16 ParmsSize = 0;
+
+private:
+	FNativeFuncPtr Func = nullptr;
 };
 
 // Registers a compiled-in class for as long as its library is loaded, so code that walks every

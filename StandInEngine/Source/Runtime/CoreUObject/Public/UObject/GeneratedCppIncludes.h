@@ -1,7 +1,11 @@
 #pragma once
 
 // What the generated reflection code of a module includes.
+#include "StandIn/ReflectionCodeGen.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/Script.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+
+#include <cstddef>

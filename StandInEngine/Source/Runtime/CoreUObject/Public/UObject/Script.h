@@ -42,19 +42,30 @@ enum EFunctionFlags : uint32
 ENUM_CLASS_FLAGS(EFunctionFlags)
 
 // The script frame a native thunk is called with: the function, its object and its parameters.
+// Native thunks of functions without parameters read nothing from it but step past its end.
 struct FFrame
 {
+	FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InPreviousFrame = nullptr)
+		: Node(InNode)
+		, Object(InObject)
+		, Locals(static_cast<uint8*>(InLocals))
+		, PreviousFrame(InPreviousFrame)
+	{
+	}
+
 	UFunction* Node = nullptr;
 	UObject* Object = nullptr;
 	uint8* Code = nullptr;
 	uint8* Locals = nullptr;
+	FFrame* PreviousFrame = nullptr;
 };
 
 #define RESULT_PARAM Z_Param__Result
 #define RESULT_DECL void* const RESULT_PARAM
 typedef void (*FNativeFuncPtr)(UObject* Context, FFrame& TheStack, RESULT_DECL);
 #define DECLARE_FUNCTION(func) static void func(UObject* Context, FFrame& Stack, RESULT_DECL)
-#define DEFINE_FUNCTION(func) void func(UObject* Context, FFrame& Stack, RESULT_DECL)
+// A thunk uses only what its function needs of the three.
+#define DEFINE_FUNCTION(func) void func([[maybe_unused]] UObject* Context, [[maybe_unused]] FFrame& Stack, [[maybe_unused]] RESULT_DECL)
 #define P_FINISH Stack.Code += !!Stack.Code;
 #define P_THIS_OBJECT (Context)
 #define P_THIS_CAST(ClassType) ((ClassType*)P_THIS_OBJECT)
