@@ -173,6 +173,7 @@ namespace
 			{"NUL byte", std::string("{\"assets\": [\0]}", 15), "Assets.json:1:13: malformed JSON: expected a value or ']', found byte 0x00"},
 			{"duplicate top-level key", "{\"assets\": [], \"assets\": []}", "Assets.json:1:16: malformed JSON: duplicate key \"assets\" in an object"},
 			{"duplicate key spelled with an escape", TextureWith(R"("sizeX": 1, "size\u0058": 2)"), "malformed JSON: duplicate key \"sizeX\" in an object"},
+			{"duplicate of an escaped key after deep nesting", "{\"a\\u0062\": 1, \"x\": [[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]], \"ab\": 2}", "Assets.json:1:63: malformed JSON: duplicate key \"ab\" in an object"},
 			{"column counts characters", "{\"\xC3\xA9\xE2\x82\xAC\": 1 2}", "Assets.json:1:10: malformed JSON: expected ',' or '}'"},
 			{"truncated UTF-8", "{\"assets\": [\"\xC3\x28\"]}", "Assets.json:1:14: malformed JSON: invalid UTF-8 in a string"},
 			{"invalid byte outside strings", "{\"assets\": [\xFF]}", "Assets.json:1:13: malformed JSON: expected a value or ']', found byte 0xFF"},

@@ -5,14 +5,16 @@
 #include "JsonValidator.h"
 #include "JsonWholeNumber.h"
 #include "KnownClasses.h"
+#include "ObjectPathSet.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <functional>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <new>
 #include <system_error>
-#include <unordered_set>
 
 namespace StandInProject
 {
@@ -98,27 +100,6 @@ namespace StandInProject
 			size_t AfterValueStart = 0; // where to resume reading a container value
 		};
 
-		// Record indexes hashed by their object paths, so the duplicate check stores no second copy of each path.
-		struct FPathOfRecordHash
-		{
-			const std::vector<FAssetRecordDesc>* Assets = nullptr;
-
-			size_t operator()(size_t Index) const
-			{
-				return std::hash<std::string_view>()((*Assets)[Index].ObjectPath);
-			}
-		};
-
-		struct FPathOfRecordEqual
-		{
-			const std::vector<FAssetRecordDesc>* Assets = nullptr;
-
-			bool operator()(size_t Left, size_t Right) const
-			{
-				return (*Assets)[Left].ObjectPath == (*Assets)[Right].ObjectPath;
-			}
-		};
-
 		// The package name is what precedes the '.' that ends the path's last segment.
 		bool FindAssetNameDot(std::string_view ObjectPath, size_t& OutDot)
 		{
@@ -139,7 +120,11 @@ namespace StandInProject
 
 		std::string Quote(std::string_view Text)
 		{
-			return "\"" + Json::EscapeForMessage(Text) + "\"";
+			// Appended rather than written as "\"" + ... : g++ 12 at -O2 warns falsely (-Wrestrict) on that form.
+			std::string Quoted = "\"";
+			Quoted += Json::EscapeForMessage(Text);
+			Quoted += '"';
+			return Quoted;
 		}
 
 		std::string WholeNumberRange(int64_t Min, int64_t Max)
@@ -157,7 +142,6 @@ namespace StandInProject
 				, Label(InLabel)
 				, Error(OutError)
 				, Lexer(InText)
-				, SeenPaths(0, FPathOfRecordHash{&Assets}, FPathOfRecordEqual{&Assets})
 			{
 			}
 
@@ -166,14 +150,20 @@ namespace StandInProject
 
 			bool Read(FProjectDesc& Out);
 
+			void Reserve(size_t RecordCount)
+			{
+				Assets.reserve(RecordCount);
+				SeenPaths.Reserve(RecordCount);
+			}
+
 		private:
 			bool ReadAssets();
 			bool ReadRecord(const FToken& First);
 			bool ReadRequiredString(const FMember* Member, std::string_view FieldName, std::string_view& OutValue);
-			bool ReadClass(const FMember* Member, std::string_view FieldName, std::string& OutClassPath);
+			bool ReadClass(const FMember* Member, std::string_view FieldName, const FAcceptedClass*& OutClass);
 			bool ReadRecordField(const FMember& Member, FAssetRecordDesc& Record);
 			bool ReadResourceSize(const FMember& Member, FAssetRecordDesc& Record);
-			bool ReadResourceAmounts(const std::string& FieldName, FResourceAmountsDesc& Out);
+			bool ReadResourceAmounts(std::string_view ModeName, FResourceAmountsDesc& Out);
 			bool ReadBool(const FToken& Value, std::string_view FieldName, bool& Out);
 			bool ReadWholeNumber(const FToken& Value, std::string_view FieldName, int64_t Min, int64_t Max, int64_t& Out);
 			bool ReadWholeNumberOrName(const FToken& Value, std::string_view FieldName, int64_t Max, bool (*FindByName)(std::string_view, int32_t&), const char* NameKind, const char* ExampleName, int64_t& Out);
@@ -190,7 +180,8 @@ namespace StandInProject
 			Json::FLexer Lexer;
 			std::string Scratch;
 			std::vector<FAssetRecordDesc> Assets;
-			std::unordered_set<size_t, FPathOfRecordHash, FPathOfRecordEqual> SeenPaths;
+			FObjectPathSet SeenPaths;
+			Json::FSyntaxError UnexpectedSyntaxError;
 			std::vector<FMember> Members;
 			size_t RecordIndex = 0;
 			bool bRecordPathKnown = false;
@@ -340,28 +331,29 @@ namespace StandInProject
 			Record.PackageName.assign(ObjectPath.substr(0, Dot));
 			Record.AssetName.assign(ObjectPath.substr(Dot + 1));
 			bRecordPathKnown = true;
-			if (const auto [Existing, bInserted] = SeenPaths.insert(RecordIndex); !bInserted)
+			if (const size_t Earlier = SeenPaths.Insert(Assets, RecordIndex); Earlier != FObjectPathSet::NotFound)
 			{
-				return FailRecord("duplicate objectPath (first at asset " + std::to_string(*Existing) + ")");
+				return FailRecord("duplicate objectPath (first at asset " + std::to_string(Earlier) + ")");
 			}
 
-			if (!ReadClass(FindMember(EField::Class), "class", Record.ClassPath))
+			const FAcceptedClass* Class = nullptr;
+			if (!ReadClass(FindMember(EField::Class), "class", Class))
 			{
 				return false;
 			}
 			const FMember* LoadsAs = FindMember(EField::LoadsAs);
-			if (LoadsAs == nullptr)
-			{
-				Record.LoadsAsClassPath = Record.ClassPath;
-			}
-			else if (!ReadClass(LoadsAs, "loadsAs", Record.LoadsAsClassPath))
+			const FAcceptedClass* HeldClass = Class;
+			if (LoadsAs != nullptr && !ReadClass(LoadsAs, "loadsAs", HeldClass))
 			{
 				return false;
 			}
+			Record.ClassPath.assign(Class->ClassPath);
+			Record.LoadsAsClassPath.assign(HeldClass->ClassPath);
 
-			const bool bIsTexture = IsTextureClass(Record.LoadsAsClassPath);
-			const bool bIsMaterial = IsMaterialClass(Record.LoadsAsClassPath);
-			const std::string HeldBy = Record.LoadsAsClassPath + (LoadsAs != nullptr ? " (from \"loadsAs\")" : "");
+			const auto HeldBy = [&]()
+			{
+				return std::string(HeldClass->ClassPath) + (LoadsAs != nullptr ? " (from \"loadsAs\")" : "");
+			};
 			for (const FMember& Member : Members)
 			{
 				if (Member.Info == nullptr)
@@ -373,15 +365,15 @@ namespace StandInProject
 				case EFieldScope::AnyClass:
 					break;
 				case EFieldScope::Texture:
-					if (!bIsTexture)
+					if (!HeldClass->bIsTexture)
 					{
-						return FailField(Member.Info->Name, "applies only to classes derived from Texture2D, not to " + HeldBy);
+						return FailField(Member.Info->Name, "applies only to classes derived from Texture2D, not to " + HeldBy());
 					}
 					break;
 				case EFieldScope::Material:
-					if (!bIsMaterial)
+					if (!HeldClass->bIsMaterial)
 					{
-						return FailField(Member.Info->Name, "applies only to classes derived from Material, not to " + HeldBy);
+						return FailField(Member.Info->Name, "applies only to classes derived from Material, not to " + HeldBy());
 					}
 					break;
 				}
@@ -413,19 +405,18 @@ namespace StandInProject
 			return true;
 		}
 
-		bool FAssetsJsonReader::ReadClass(const FMember* Member, std::string_view FieldName, std::string& OutClassPath)
+		bool FAssetsJsonReader::ReadClass(const FMember* Member, std::string_view FieldName, const FAcceptedClass*& OutClass)
 		{
 			std::string_view Name;
 			if (!ReadRequiredString(Member, FieldName, Name))
 			{
 				return false;
 			}
-			const char* ClassPath = FindAcceptedClassPath(Name);
-			if (ClassPath == nullptr)
+			OutClass = FindAcceptedClass(Name);
+			if (OutClass == nullptr)
 			{
 				return FailField(FieldName, "unknown class " + Quote(Name) + "; known: " + DescribeAcceptedClasses());
 			}
-			OutClassPath = ClassPath;
 			return true;
 		}
 
@@ -512,28 +503,30 @@ namespace StandInProject
 					continue;
 				}
 				const std::string_view Mode = Json::GetStringValue(Token, Scratch);
-				FResourceAmountsDesc* Amounts = Mode == "estimatedTotal" ? &Record.EstimatedTotal : Mode == "exclusive" ? &Record.Exclusive : nullptr;
-				const std::string FieldName = "resourceSize." + std::string(Mode);
+				const bool bIsTotal = Mode == "estimatedTotal";
+				FResourceAmountsDesc* Amounts = bIsTotal ? &Record.EstimatedTotal : Mode == "exclusive" ? &Record.Exclusive : nullptr;
 				if (Amounts == nullptr)
 				{
-					return FailField(FieldName, "unknown field");
+					return FailField("resourceSize." + std::string(Mode), "unknown field");
 				}
+				// Mode points into Scratch, which the next string overwrites.
+				const std::string_view ModeName = bIsTotal ? "estimatedTotal" : "exclusive";
 				if (!NextToken(Token) || !NextToken(Token))
 				{
 					return false;
 				}
 				if (Token.Kind != ETokenKind::ObjectStart)
 				{
-					return FailField(FieldName, "expected an object, found " + DescribeValue(Token));
+					return FailField("resourceSize." + std::string(ModeName), "expected an object, found " + DescribeValue(Token));
 				}
-				if (!ReadResourceAmounts(FieldName, *Amounts))
+				if (!ReadResourceAmounts(ModeName, *Amounts))
 				{
 					return false;
 				}
 			}
 		}
 
-		bool FAssetsJsonReader::ReadResourceAmounts(const std::string& FieldName, FResourceAmountsDesc& Out)
+		bool FAssetsJsonReader::ReadResourceAmounts(std::string_view ModeName, FResourceAmountsDesc& Out)
 		{
 			FToken Token;
 			for (;;)
@@ -552,15 +545,19 @@ namespace StandInProject
 				}
 				const std::string_view Where = Json::GetStringValue(Token, Scratch);
 				uint64_t* Amount = Where == "dedicatedVideo" ? &Out.DedicatedVideo : Where == "dedicatedSystem" ? &Out.DedicatedSystem : Where == "unknown" ? &Out.Unknown : nullptr;
-				const std::string AmountName = FieldName + "." + std::string(Where);
 				if (Amount == nullptr)
 				{
-					return FailField(AmountName, "unknown field");
+					return FailField("resourceSize." + std::string(ModeName) + "." + std::string(Where), "unknown field");
 				}
+				const std::string_view AmountName = Amount == &Out.DedicatedVideo ? "dedicatedVideo" : Amount == &Out.DedicatedSystem ? "dedicatedSystem" : "unknown";
 				int64_t Number = 0;
-				if (!NextToken(Token) || !NextToken(Token) || !ReadWholeNumber(Token, AmountName, 0, MaxByteCount, Number))
+				if (!NextToken(Token) || !NextToken(Token))
 				{
 					return false;
+				}
+				if (Token.Kind != ETokenKind::Number || !Json::ParseWholeNumber(Token.Raw, 0, MaxByteCount, Number))
+				{
+					return FailField("resourceSize." + std::string(ModeName) + "." + std::string(AmountName), "expected " + WholeNumberRange(0, MaxByteCount) + ", found " + DescribeValue(Token));
 				}
 				*Amount = static_cast<uint64_t>(Number);
 			}
@@ -607,11 +604,10 @@ namespace StandInProject
 
 		bool FAssetsJsonReader::NextToken(FToken& Out)
 		{
-			Json::FSyntaxError SyntaxError;
-			if (!Lexer.Next(Out, SyntaxError))
+			if (!Lexer.Next(Out, UnexpectedSyntaxError))
 			{
 				// Unreachable after validation; kept so a fault here is an error rather than undefined reading.
-				return FailFile("malformed JSON: " + SyntaxError.Message);
+				return FailFile("malformed JSON: " + UnexpectedSyntaxError.Message);
 			}
 			return true;
 		}
@@ -621,8 +617,7 @@ namespace StandInProject
 			// The text is valid, so counting brackets finds the end; strings come whole from the lexer.
 			size_t Depth = 1;
 			FToken Token;
-			Json::FSyntaxError SyntaxError;
-			while (Depth > 0 && Lexer.Next(Token, SyntaxError) && Token.Kind != ETokenKind::End)
+			while (Depth > 0 && Lexer.Next(Token, UnexpectedSyntaxError) && Token.Kind != ETokenKind::End)
 			{
 				if (Token.Kind == ETokenKind::ObjectStart || Token.Kind == ETokenKind::ArrayStart)
 				{
@@ -685,7 +680,8 @@ namespace StandInProject
 		}
 
 		Json::FSyntaxError SyntaxError;
-		if (!Json::ValidateJson(Text, SyntaxError))
+		Json::FJsonShape Shape;
+		if (!Json::ValidateJson(Text, SyntaxError, Shape))
 		{
 			size_t Line = 0;
 			size_t Column = 0;
@@ -694,8 +690,22 @@ namespace StandInProject
 			return false;
 		}
 
-		FAssetsJsonReader Reader(Text, FileLabel, OutError);
-		return Reader.Read(Out);
+		try
+		{
+			FAssetsJsonReader Reader(Text, FileLabel, OutError);
+			// Records are the objects on the third level, {"assets": [{...}]}, so their number is known now
+			// and a million of them are stored without the vector moving them as it grows. No valid record
+			// is shorter than {"objectPath":"/A.B","class":"Material"}, which bounds what a file of empty
+			// objects can make us reserve.
+			constexpr size_t ShortestRecordBytes = 40;
+			Reader.Reserve(std::min(Shape.ObjectCountByDepth[2], Text.size() / ShortestRecordBytes + 1));
+			return Reader.Read(Out);
+		}
+		catch (const std::bad_alloc&)
+		{
+			OutError = FileLabel + ": not enough memory to load the file";
+			return false;
+		}
 	}
 
 	bool LoadAssetsJsonFile(const std::string& Path, FProjectDesc& Out, std::string& OutError, bool& bOutFileFound)
@@ -720,8 +730,11 @@ namespace StandInProject
 		}
 		bOutFileFound = true;
 
+		// Read in one go when the size is known; the loop also copes with files that have none.
+		std::error_code SizeError;
+		const uintmax_t SizeHint = std::filesystem::file_size(Path, SizeError);
 		std::string Bytes;
-		constexpr size_t ChunkSize = 1 << 20;
+		size_t ChunkSize = SizeError || SizeHint >= Bytes.max_size() ? size_t(1) << 20 : static_cast<size_t>(SizeHint) + 1;
 		for (;;)
 		{
 			const size_t OldSize = Bytes.size();
@@ -732,6 +745,7 @@ namespace StandInProject
 			{
 				break;
 			}
+			ChunkSize = size_t(1) << 20;
 		}
 		if (std::ferror(File.get()) != 0)
 		{

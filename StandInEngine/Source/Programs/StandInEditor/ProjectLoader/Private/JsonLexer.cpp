@@ -116,6 +116,20 @@ namespace StandInProject::Json
 			return {Digits[C >> 4], Digits[C & 0xF]};
 		}
 
+		// Bytes a string can hold without a closer look: anything but '"', '\\', control characters and non-ASCII.
+		constexpr auto PlainStringBytes = []
+		{
+			struct FTable
+			{
+				bool bPlain[256] = {};
+			} Table;
+			for (int Byte = 0x20; Byte < 0x80; ++Byte)
+			{
+				Table.bPlain[Byte] = Byte != '"' && Byte != '\\';
+			}
+			return Table;
+		}();
+
 		bool IsHighSurrogate(int32_t Unit)
 		{
 			return Unit >= 0xD800 && Unit <= 0xDBFF;
@@ -199,9 +213,14 @@ namespace StandInProject::Json
 		const size_t Start = Offset;
 		size_t At = Start + 1;
 		bool bHasEscapes = false;
+		const size_t Size = Text.size();
 		for (;;)
 		{
-			if (At >= Text.size())
+			while (At < Size && PlainStringBytes.bPlain[static_cast<unsigned char>(Text[At])])
+			{
+				++At;
+			}
+			if (At >= Size)
 			{
 				return Fail(Start, "unterminated string", OutError);
 			}
@@ -213,11 +232,6 @@ namespace StandInProject::Json
 			if (C < 0x20)
 			{
 				return Fail(At, "control character U+00" + HexByte(C) + " in a string; write it as an escape", OutError);
-			}
-			if (C < 0x80 && C != '\\')
-			{
-				++At;
-				continue;
 			}
 			if (C >= 0x80)
 			{

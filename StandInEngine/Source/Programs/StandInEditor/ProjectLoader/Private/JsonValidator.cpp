@@ -1,5 +1,6 @@
 #include "JsonValidator.h"
 
+#include <deque>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -17,30 +18,34 @@ namespace StandInProject::Json
 			{
 				FewKeys.clear();
 				ManyKeys.clear();
+				DecodedKeys.clear();
 				bUsesHash = false;
 			}
 
-			// False when the object already holds Key.
-			bool Insert(std::string_view Key)
+			// False when the object already holds the token's key.
+			bool Insert(const FToken& KeyToken, std::string& Scratch)
 			{
+				std::string_view Key = GetStringValue(KeyToken, Scratch);
+				if (KeyToken.bHasEscapes)
+				{
+					// Unescaped keys are views into the text; decoded ones need a home that does not move.
+					Key = DecodedKeys.emplace_back(Key);
+				}
 				if (bUsesHash)
 				{
-					return ManyKeys.emplace(Key).second;
+					return ManyKeys.insert(Key).second;
 				}
-				for (const std::string& Existing : FewKeys)
+				for (const std::string_view Existing : FewKeys)
 				{
 					if (Existing == Key)
 					{
 						return false;
 					}
 				}
-				FewKeys.emplace_back(Key);
+				FewKeys.push_back(Key);
 				if (FewKeys.size() > MaxScannedKeys)
 				{
-					for (std::string& Existing : FewKeys)
-					{
-						ManyKeys.emplace(std::move(Existing));
-					}
+					ManyKeys.insert(FewKeys.begin(), FewKeys.end());
 					FewKeys.clear();
 					bUsesHash = true;
 				}
@@ -49,8 +54,9 @@ namespace StandInProject::Json
 
 		private:
 			static constexpr size_t MaxScannedKeys = 16;
-			std::vector<std::string> FewKeys;
-			std::unordered_set<std::string> ManyKeys;
+			std::vector<std::string_view> FewKeys;
+			std::unordered_set<std::string_view> ManyKeys;
+			std::deque<std::string> DecodedKeys;
 			bool bUsesHash = false;
 		};
 
@@ -99,11 +105,13 @@ namespace StandInProject::Json
 		}
 	}
 
-	bool ValidateJson(std::string_view Text, FSyntaxError& OutError)
+	bool ValidateJson(std::string_view Text, FSyntaxError& OutError, FJsonShape& OutShape)
 	{
+		OutShape = FJsonShape();
 		FLexer Lexer(Text);
-		// Containers are kept after they close so their key sets' storage is reused.
-		std::vector<FOpenContainer> Containers;
+		// Containers are kept after they close so their key sets' storage is reused. A deque, because a
+		// key set holds views into itself and must never be relocated as deeper levels are added.
+		std::deque<FOpenContainer> Containers;
 		size_t Depth = 0;
 		EExpect Expect = EExpect::Value;
 		FToken Token;
@@ -158,6 +166,7 @@ namespace StandInProject::Json
 					}
 					FOpenContainer& Container = Containers[Depth];
 					Container.bIsObject = Token.Kind == ETokenKind::ObjectStart;
+					OutShape.ObjectCountByDepth[Depth] += Container.bIsObject ? 1 : 0;
 					Container.Keys.Clear();
 					++Depth;
 					Expect = Container.bIsObject ? EExpect::KeyOrObjectEnd : EExpect::ValueOrArrayEnd;
@@ -193,12 +202,9 @@ namespace StandInProject::Json
 				{
 					return FailExpected();
 				}
+				if (!Containers[Depth - 1].Keys.Insert(Token, Scratch))
 				{
-					const std::string_view Key = GetStringValue(Token, Scratch);
-					if (!Containers[Depth - 1].Keys.Insert(Key))
-					{
-						return Fail(Token.Offset, "duplicate key \"" + EscapeForMessage(Key) + "\" in an object");
-					}
+					return Fail(Token.Offset, "duplicate key \"" + EscapeForMessage(GetStringValue(Token, Scratch)) + "\" in an object");
 				}
 				Expect = EExpect::Colon;
 				continue;

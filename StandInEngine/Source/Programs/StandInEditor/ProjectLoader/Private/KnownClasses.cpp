@@ -71,17 +71,26 @@ namespace StandInProject
 		return IsSameOrDerivedFrom(ClassPath, "/Script/Engine.Material");
 	}
 
-	const char* FindAcceptedClassPath(std::string_view ClassName)
+	const FAcceptedClass* FindAcceptedClass(std::string_view ClassName)
 	{
-		for (const FKnownClassDesc& Class : GetKnownClasses())
+		// Looked up for every record, so the table is built once with lengths known.
+		static const std::vector<FAcceptedClass> Accepted = []
 		{
-			if (Class.bAbstract)
+			std::vector<FAcceptedClass> Classes;
+			for (const FKnownClassDesc& Class : GetKnownClasses())
 			{
-				continue;
+				if (!Class.bAbstract)
+				{
+					Classes.push_back({Class.ClassPath, IsEngineClass(Class) ? Class.ShortName : "", IsTextureClass(Class.ClassPath), IsMaterialClass(Class.ClassPath)});
+				}
 			}
-			if (ClassName == Class.ClassPath || (IsEngineClass(Class) && ClassName == Class.ShortName))
+			return Classes;
+		}();
+		for (const FAcceptedClass& Class : Accepted)
+		{
+			if (ClassName == Class.ClassPath || (!Class.ShortName.empty() && ClassName == Class.ShortName))
 			{
-				return Class.ClassPath;
+				return &Class;
 			}
 		}
 		return nullptr;
