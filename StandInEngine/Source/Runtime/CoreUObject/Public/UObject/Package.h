@@ -11,6 +11,7 @@ public:
 
 	bool IsFullyLoaded() const { return bHasBeenFullyLoaded; }
 	void MarkAsFullyLoaded() { bHasBeenFullyLoaded = true; }
+	void MarkAsUnloaded() { bHasBeenFullyLoaded = false; }
 	EPackageFlags GetPackageFlags() const { return PackageFlags; }
 	void SetPackageFlags(EPackageFlags NewFlags) { PackageFlags |= NewFlags; }
 	bool HasAnyPackageFlags(EPackageFlags FlagsToCheck) const { return (PackageFlags & FlagsToCheck) != 0; }

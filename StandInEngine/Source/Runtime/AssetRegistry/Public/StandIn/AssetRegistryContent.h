@@ -1,0 +1,18 @@
+#pragma once
+
+// Stand-in only: the records the asset registry lists. The engine gathers them by scanning the
+// content folders; tests and the stand-in editor add them here (through the ProjectContent module).
+#include "CoreMinimal.h"
+#include "AssetRegistry/AssetData.h"
+
+namespace StandIn
+{
+	class ASSETREGISTRY_API FAssetRegistryContent
+	{
+	public:
+		// Queries return records in the order they were added.
+		static void AddAsset(const FAssetData& AssetData);
+		static void Reserve(int32 NumAssets);
+		static void Reset();
+	};
+}

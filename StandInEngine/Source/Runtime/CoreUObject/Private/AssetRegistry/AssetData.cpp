@@ -1,0 +1,35 @@
+#include "AssetRegistry/AssetData.h"
+
+#include "StandIn/PackageStore.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+
+FAssetData::FAssetData(FName InPackageName, FName InPackagePath, FName InAssetName, FTopLevelAssetPath InAssetClassPath)
+	: PackageName(InPackageName)
+	, PackagePath(InPackagePath)
+	, AssetName(InAssetName)
+	, AssetClassPath(InAssetClassPath)
+{
+}
+
+UObject* FAssetData::GetAsset(TSet<FName> /*LoadTags*/) const
+{
+	if (PackageName.IsNone() || AssetName.IsNone())
+	{
+		return nullptr;
+	}
+	const FString PackageNameString = PackageName.ToString();
+	UPackage* Package = FindPackage(nullptr, *PackageNameString);
+	if (!Package || !Package->IsFullyLoaded())
+	{
+		Package = LoadPackage(nullptr, *PackageNameString, LOAD_None);
+	}
+	return Package ? StandIn::FPackageStore::FindObject(Package, AssetName) : nullptr;
+}
+
+FSoftObjectPath FAssetData::GetSoftObjectPath() const
+{
+	FTopLevelAssetPath AssetPath;
+	AssetPath.TrySetPath(PackageName, AssetName);
+	return FSoftObjectPath(AssetPath, FString());
+}

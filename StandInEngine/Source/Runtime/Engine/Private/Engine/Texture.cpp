@@ -1,0 +1,41 @@
+#include "Engine/LightMapTexture2D.h"
+#include "Engine/ShadowMapTexture2D.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/StreamableRenderAsset.h"
+#include "Engine/Texture.h"
+#include "Engine/Texture2D.h"
+#include "Engine/TextureCube.h"
+
+STANDIN_IMPLEMENT_CLASS(UStreamableRenderAsset, "StreamableRenderAsset", "/Script/Engine", CLASS_Native | CLASS_Intrinsic | CLASS_Abstract)
+STANDIN_IMPLEMENT_CLASS(UTexture, "Texture", "/Script/Engine", CLASS_Native | CLASS_Intrinsic | CLASS_Abstract)
+STANDIN_IMPLEMENT_CLASS(UTexture2D, "Texture2D", "/Script/Engine", CLASS_Native | CLASS_Intrinsic)
+STANDIN_IMPLEMENT_CLASS(ULightMapTexture2D, "LightMapTexture2D", "/Script/Engine", CLASS_Native | CLASS_Intrinsic)
+STANDIN_IMPLEMENT_CLASS(UShadowMapTexture2D, "ShadowMapTexture2D", "/Script/Engine", CLASS_Native | CLASS_Intrinsic)
+STANDIN_IMPLEMENT_CLASS(UTextureCube, "TextureCube", "/Script/Engine", CLASS_Native | CLASS_Intrinsic)
+STANDIN_IMPLEMENT_CLASS(UStaticMesh, "StaticMesh", "/Script/Engine", CLASS_Native | CLASS_Intrinsic)
+
+int32 UTexture2D::GetSizeX() const
+{
+	return StandInSizeX;
+}
+
+int32 UTexture2D::GetSizeY() const
+{
+	return StandInSizeY;
+}
+
+EPixelFormat UTexture2D::GetPixelFormat(uint32 /*LayerIndex*/) const
+{
+	return StandInPixelFormat;
+}
+
+void UTexture2D::GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize)
+{
+	Super::GetResourceSizeEx(CumulativeResourceSize);
+	const EResourceSizeMode::Type Mode = CumulativeResourceSize.GetResourceSizeMode();
+	++StandInMeasureCounts[Mode == EResourceSizeMode::Exclusive ? 0 : 1];
+	const FStandInResourceAmounts& Amounts = (Mode == EResourceSizeMode::Exclusive) ? StandInExclusive : StandInEstimatedTotal;
+	CumulativeResourceSize.AddDedicatedVideoMemoryBytes(Amounts.DedicatedVideo);
+	CumulativeResourceSize.AddDedicatedSystemMemoryBytes(Amounts.DedicatedSystem);
+	CumulativeResourceSize.AddUnknownMemoryBytes(Amounts.Unknown);
+}

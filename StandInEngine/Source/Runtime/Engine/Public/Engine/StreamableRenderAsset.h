@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Class.h"
+#include "UObject/Object.h"
+
+// An asset whose mips or LODs the streamer can bring in and out of memory.
+class ENGINE_API UStreamableRenderAsset : public UObject
+{
+	STANDIN_DECLARE_CLASS(UStreamableRenderAsset, UObject, ENGINE_API)
+
+public:
+	// The asset's slot in the streaming manager; INDEX_NONE when it is not streamed.
+	int32 StreamingIndex = INDEX_NONE;
+};

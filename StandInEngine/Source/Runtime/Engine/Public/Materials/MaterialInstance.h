@@ -1,0 +1,18 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Materials/MaterialInterface.h"
+
+// A material with some of its parameters and base properties overridden.
+class ENGINE_API UMaterialInstance : public UMaterialInterface
+{
+	STANDIN_DECLARE_CLASS(UMaterialInstance, UMaterialInterface, ENGINE_API)
+
+public:
+	virtual bool IsTwoSided() const override;
+	virtual EBlendMode GetBlendMode() const override;
+
+	// Stand-in: what the instance's parent and base property overrides would resolve to.
+	bool bStandInTwoSided = false;
+	EBlendMode StandInBlendMode = BLEND_Opaque;
+};

@@ -1,0 +1,211 @@
+#include "StandIn/ProjectContent.h"
+
+#include "AssetRegistry/AssetData.h"
+#include "Containers/StringConv.h"
+#include "Engine/StreamableRenderAsset.h"
+#include "Engine/Texture.h"
+#include "Engine/Texture2D.h"
+#include "MaterialEditor/PreviewMaterial.h"
+#include "Materials/Material.h"
+#include "Materials/MaterialInstance.h"
+#include "ProjectDescription.h"
+#include "StandIn/AssetRegistryContent.h"
+#include "Templates/Casts.h"
+#include "UObject/Class.h"
+
+#include <vector>
+
+namespace
+{
+	using namespace StandIn;
+
+	// What a record's object is filled with when its package loads; kept flat, so a million
+	// records are one array.
+	struct FStoredRecord
+	{
+		FResourceAmounts EstimatedTotal;
+		FResourceAmounts Exclusive;
+		int32 SizeX;
+		int32 SizeY;
+		int32 StreamingIndex;
+		int32 BlendMode;
+		uint8 PixelFormat;
+		uint8 LODGroup;
+		bool bTwoSided;
+	};
+
+	std::vector<FStoredRecord>& StoredRecords()
+	{
+		static std::vector<FStoredRecord> Records;
+		return Records;
+	}
+
+	// The parts of an object path, split as the registry splits them.
+	struct FSplitPath
+	{
+		FName PackageName;
+		FName PackagePath;
+		FName AssetName;
+	};
+
+	FSplitPath SplitObjectPath(const FString& ObjectPath, EFindName FindType)
+	{
+		const std::u16string_view Path = ObjectPath.GetStdView();
+		const size_t Dot = Path.rfind(u'.');
+		const std::u16string_view Package = Path.substr(0, Dot);
+		const size_t Slash = Package.rfind(u'/');
+		FSplitPath Split;
+		Split.PackageName = FName(FStringView(Package), FindType);
+		Split.PackagePath = (Slash == std::u16string_view::npos) ? FName() : FName(FStringView(Package.substr(0, Slash)), FindType);
+		Split.AssetName = (Dot == std::u16string_view::npos) ? FName() : FName(FStringView(Path.substr(Dot + 1)), FindType);
+		return Split;
+	}
+
+	FTopLevelAssetPath SplitClassPath(const FString& ClassPath)
+	{
+		const std::u16string_view Path = ClassPath.GetStdView();
+		const size_t Dot = Path.rfind(u'.');
+		FTopLevelAssetPath Result;
+		if (Dot != std::u16string_view::npos)
+		{
+			Result.TrySetPath(FName(FStringView(Path.substr(0, Dot))), FName(FStringView(Path.substr(Dot + 1))));
+		}
+		return Result;
+	}
+
+	// Class paths seen so far, with the registry's path and the compiled-in class; a project uses a
+	// dozen classes, so a short list beats hashing a million paths.
+	struct FKnownClass
+	{
+		FString Spelling;
+		FTopLevelAssetPath Path;
+		UClass* Class;
+	};
+
+	UClass* FindCompiledInClass(const FTopLevelAssetPath& Path)
+	{
+		// Editor classes are content classes too; asking for one keeps its module linked and its
+		// classes registered.
+		TArray<UClass*> Classes = GetDerivedClasses(UObject::StaticClass());
+		Classes.Add(UObject::StaticClass());
+		Classes.AddUnique(UPreviewMaterial::StaticClass());
+		for (UClass* Class : Classes)
+		{
+			if (Class->GetFName() == Path.GetAssetName() && Class->GetOuter()->GetFName() == Path.GetPackageName())
+			{
+				return Class;
+			}
+		}
+		return nullptr;
+	}
+
+	const FKnownClass& ResolveClassPath(const FString& ClassPath)
+	{
+		static std::vector<FKnownClass> Known;
+		for (const FKnownClass& Class : Known)
+		{
+			if (Class.Spelling.Equals(ClassPath, ESearchCase::CaseSensitive))
+			{
+				return Class;
+			}
+		}
+		const FTopLevelAssetPath Path = SplitClassPath(ClassPath);
+		return Known.emplace_back(FKnownClass{ClassPath, Path, FindCompiledInClass(Path)});
+	}
+
+	void PopulateObject(UObject* Object, uint32 Cookie)
+	{
+		const FStoredRecord& Record = StoredRecords()[Cookie];
+		if (UStreamableRenderAsset* Asset = Cast<UStreamableRenderAsset>(Object))
+		{
+			Asset->StreamingIndex = Record.StreamingIndex;
+		}
+		if (UTexture* Texture = Cast<UTexture>(Object))
+		{
+			Texture->LODGroup = (TextureGroup)Record.LODGroup;
+		}
+		if (UTexture2D* Texture2D = Cast<UTexture2D>(Object))
+		{
+			Texture2D->StandInSizeX = Record.SizeX;
+			Texture2D->StandInSizeY = Record.SizeY;
+			Texture2D->StandInPixelFormat = (EPixelFormat)Record.PixelFormat;
+			Texture2D->StandInEstimatedTotal = {Record.EstimatedTotal.DedicatedVideo, Record.EstimatedTotal.DedicatedSystem, Record.EstimatedTotal.Unknown};
+			Texture2D->StandInExclusive = {Record.Exclusive.DedicatedVideo, Record.Exclusive.DedicatedSystem, Record.Exclusive.Unknown};
+		}
+		if (UMaterial* Material = Cast<UMaterial>(Object))
+		{
+			Material->TwoSided = Record.bTwoSided ? 1 : 0;
+			Material->BlendMode = (EBlendMode)Record.BlendMode;
+		}
+		if (UMaterialInstance* Instance = Cast<UMaterialInstance>(Object))
+		{
+			Instance->bStandInTwoSided = Record.bTwoSided;
+			Instance->StandInBlendMode = (EBlendMode)Record.BlendMode;
+		}
+	}
+
+	void Reserve(size_t NumMore)
+	{
+		std::vector<FStoredRecord>& Records = StoredRecords();
+		const size_t Total = Records.size() + NumMore;
+		Records.reserve(Total);
+		FAssetRegistryContent::Reserve((int32)Total);
+		FPackageStore::Reserve((int32)Total);
+	}
+} // namespace
+
+void StandIn::FProjectContent::AddAsset(const FAssetRecord& Record)
+{
+	const FSplitPath Split = SplitObjectPath(Record.ObjectPath, FNAME_Add);
+	const FKnownClass& Listed = ResolveClassPath(Record.ClassPath);
+	const FKnownClass& LoadsAs = Record.LoadsAsClassPath.IsEmpty() ? Listed : ResolveClassPath(Record.LoadsAsClassPath);
+	checkf(LoadsAs.Class != nullptr, TEXT("no compiled-in class %s"), *LoadsAs.Spelling);
+
+	std::vector<FStoredRecord>& Records = StoredRecords();
+	const uint32 Cookie = (uint32)Records.size();
+	Records.push_back(FStoredRecord{Record.EstimatedTotal, Record.Exclusive, Record.SizeX, Record.SizeY, Record.StreamingIndex, Record.BlendMode, Record.PixelFormat, Record.LODGroup, Record.bTwoSided});
+
+	FAssetRegistryContent::AddAsset(FAssetData(Split.PackageName, Split.PackagePath, Split.AssetName, Listed.Path));
+	FPackageStore::AddObject(Split.PackageName, Split.AssetName, LoadsAs.Class, Record.PackageState, &PopulateObject, Cookie);
+}
+
+void StandIn::FProjectContent::AddAssets(const StandInProject::FProjectDesc& Project)
+{
+	Reserve(Project.Assets.size());
+	FAssetRecord Record;
+	for (const StandInProject::FAssetRecordDesc& Desc : Project.Assets)
+	{
+		Record.ObjectPath = FString(StringConv::Utf8ToUtf16(Desc.ObjectPath));
+		Record.ClassPath = FString(StringConv::Utf8ToUtf16(Desc.ClassPath));
+		Record.LoadsAsClassPath = FString(StringConv::Utf8ToUtf16(Desc.LoadsAsClassPath));
+		Record.PackageState = Desc.bLoadFails ? EPackageState::FailsToLoad : (Desc.bLoaded ? EPackageState::Loaded : EPackageState::OnDisk);
+		Record.SizeX = Desc.SizeX;
+		Record.SizeY = Desc.SizeY;
+		Record.PixelFormat = Desc.PixelFormat;
+		Record.StreamingIndex = Desc.StreamingIndex;
+		Record.LODGroup = Desc.LODGroup;
+		Record.EstimatedTotal = {Desc.EstimatedTotal.DedicatedVideo, Desc.EstimatedTotal.DedicatedSystem, Desc.EstimatedTotal.Unknown};
+		Record.Exclusive = {Desc.Exclusive.DedicatedVideo, Desc.Exclusive.DedicatedSystem, Desc.Exclusive.Unknown};
+		Record.bTwoSided = Desc.bTwoSided;
+		Record.BlendMode = Desc.BlendMode;
+		AddAsset(Record);
+	}
+}
+
+UObject* StandIn::FProjectContent::FindLoadedObject(const FString& ObjectPath)
+{
+	const FSplitPath Split = SplitObjectPath(ObjectPath, FNAME_Find);
+	return FPackageStore::FindObject(Split.PackageName, Split.AssetName);
+}
+
+int32 StandIn::FProjectContent::GetLoadRequestCount(const FString& ObjectPath)
+{
+	return FPackageStore::GetLoadRequestCount(SplitObjectPath(ObjectPath, FNAME_Find).PackageName);
+}
+
+void StandIn::FProjectContent::Reset()
+{
+	FPackageStore::Reset();
+	FAssetRegistryContent::Reset();
+	std::vector<FStoredRecord>().swap(StoredRecords());
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// Stand-in only: the content of the project the editor has open. Each record is what the asset
+// registry lists and what its package loads into; the engine would find both on disk.
+#include "CoreMinimal.h"
+#include "StandIn/PackageStore.h"
+
+class UObject;
+
+namespace StandInProject
+{
+	struct FProjectDesc;
+}
+
+namespace StandIn
+{
+	// Bytes a resource reports for one mode of GetResourceSizeEx, by where they live.
+	struct FResourceAmounts
+	{
+		uint64 DedicatedVideo = 0;
+		uint64 DedicatedSystem = 0;
+		uint64 Unknown = 0;
+	};
+
+	// One registry record and the package behind it.
+	struct FAssetRecord
+	{
+		// "/Game/Textures/T_Rock.T_Rock": the package name before the last '.', the asset name
+		// after it. Without a '.' the record names no asset; starting with '.' it names no package.
+		FString ObjectPath;
+		// The class the registry lists, a full class path: "/Script/Engine.Texture2D".
+		FString ClassPath;
+		// The class of the object the package holds; empty for ClassPath.
+		FString LoadsAsClassPath;
+		EPackageState PackageState = EPackageState::OnDisk;
+
+		// For textures (only 2D textures have sizes, a format and measures).
+		int32 SizeX = 0;
+		int32 SizeY = 0;
+		uint8 PixelFormat = 0;
+		int32 StreamingIndex = INDEX_NONE;
+		uint8 LODGroup = 0;
+		FResourceAmounts EstimatedTotal;
+		FResourceAmounts Exclusive;
+
+		// For materials and material instances.
+		bool bTwoSided = false;
+		int32 BlendMode = 0;
+	};
+
+	// Not thread-safe, like the package store below it.
+	class PROJECTCONTENT_API FProjectContent
+	{
+	public:
+		// Appends the record to the registry and describes its package. The class the package
+		// loads as must be a compiled-in class.
+		static void AddAsset(const FAssetRecord& Record);
+		// The records of an Assets.json, in their order.
+		static void AddAssets(const StandInProject::FProjectDesc& Project);
+
+		// The object a record's package loaded into, or null while it is not loaded.
+		static UObject* FindLoadedObject(const FString& ObjectPath);
+		// How many times LoadPackage was asked for the record's package.
+		static int32 GetLoadRequestCount(const FString& ObjectPath);
+
+		// Empties the registry, destroys every loaded object and forgets every record.
+		static void Reset();
+	};
+}
