@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Application/SlateApplicationBase.h"
+#include "CoreMinimal.h"
+
+// The Slate application, which exists once the editor's user interface is up; a commandlet or a
+// headless run has none.
+class SLATE_API FSlateApplication : public FSlateApplicationBase
+{
+public:
+	virtual ~FSlateApplication() override;
+
+	static bool IsInitialized();
+	static FSlateApplication& Get();
+
+protected:
+	FSlateApplication();
+};

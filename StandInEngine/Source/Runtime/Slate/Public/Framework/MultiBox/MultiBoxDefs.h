@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+class FMenuBuilder;
+
+// Fills a menu when it opens: sub-menus and pull-down menus are built anew each time.
+DECLARE_DELEGATE_OneParam(FNewMenuDelegate, FMenuBuilder&)
+
+// What kind of box a builder makes.
+enum class EMultiBoxType : uint8
+{
+	MenuBar,
+	ToolBar,
+	VerticalToolBar,
+	SlimHorizontalToolBar,
+	UniformToolBar,
+	Menu,
+	ButtonRow,
+};
+
+// Names the saved user customisation of a toolbar; None for a toolbar that has none.
+struct SLATE_API FMultiBoxCustomization
+{
+	static const FMultiBoxCustomization None;
+
+	explicit FMultiBoxCustomization(const FName InCustomizationName)
+		: CustomizationName(InCustomizationName)
+	{
+	}
+
+	FName GetCustomizationName() const { return CustomizationName; }
+
+private:
+	FName CustomizationName;
+};

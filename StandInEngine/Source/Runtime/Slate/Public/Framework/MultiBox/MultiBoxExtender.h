@@ -1,0 +1,90 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+class FMenuBuilder;
+class FToolBarBuilder;
+class FUICommandList;
+
+namespace StandIn
+{
+	struct FSlateInspector;
+}
+
+// Where, relative to a named hook of a menu or toolbar, an extension adds its entries.
+namespace EExtensionHook
+{
+	enum Position
+	{
+		Before,
+		After,
+		// At the start of a section; used with section hooks only.
+		First,
+	};
+}
+
+namespace EExtensionType
+{
+	enum Type
+	{
+		MenuBar,
+		Menu,
+		ToolBar,
+	};
+}
+
+DECLARE_DELEGATE_OneParam(FMenuExtensionDelegate, FMenuBuilder&)
+DECLARE_DELEGATE_OneParam(FToolBarExtensionDelegate, FToolBarBuilder&)
+
+// One extension: what to add at which hook, with which command list.
+class SLATE_API FExtensionBase
+{
+public:
+	virtual ~FExtensionBase();
+	virtual EExtensionType::Type GetType() const = 0;
+	virtual bool IsBound() const = 0;
+
+	FName Hook;
+	EExtensionHook::Position HookPosition = EExtensionHook::After;
+	TSharedPtr<FUICommandList> CommandList;
+};
+
+class SLATE_API FMenuExtension : public FExtensionBase
+{
+public:
+	virtual EExtensionType::Type GetType() const override { return EExtensionType::Menu; }
+	virtual bool IsBound() const override { return MenuExtensionDelegate.IsBound(); }
+
+	FMenuExtensionDelegate MenuExtensionDelegate;
+};
+
+class SLATE_API FToolBarExtension : public FExtensionBase
+{
+public:
+	virtual EExtensionType::Type GetType() const override { return EExtensionType::ToolBar; }
+	virtual bool IsBound() const override { return ToolBarExtensionDelegate.IsBound(); }
+
+	FToolBarExtensionDelegate ToolBarExtensionDelegate;
+};
+
+// A set of extensions to menus and toolbars. Builders apply it at each hook they pass.
+class SLATE_API FExtender
+{
+public:
+	TSharedRef<const FExtensionBase> AddMenuExtension(FName ExtensionHook, EExtensionHook::Position HookPosition, const TSharedPtr<FUICommandList>& CommandList,
+		const FMenuExtensionDelegate& MenuExtensionDelegate);
+	TSharedRef<const FExtensionBase> AddToolBarExtension(FName ExtensionHook, EExtensionHook::Position HookPosition, const TSharedPtr<FUICommandList>& CommandList,
+		const FToolBarExtensionDelegate& ToolBarExtensionDelegate);
+
+	// Adds, at the builder's current place, what the extensions of this hook and position add.
+	void Apply(FName ExtensionHook, EExtensionHook::Position HookPosition, FMenuBuilder& MenuBuilder) const;
+	void Apply(FName ExtensionHook, EExtensionHook::Position HookPosition, FToolBarBuilder& ToolBarBuilder) const;
+
+	// One extender holding the extensions of all of them, in order.
+	static TSharedRef<FExtender> Combine(const TArray<TSharedPtr<FExtender>>& Extenders);
+
+private:
+	friend struct StandIn::FSlateInspector;
+
+	TArray<TSharedRef<const FExtensionBase>> Extensions;
+};
