@@ -11,7 +11,7 @@ namespace
 {
 	using namespace StandInProject;
 
-	class LoadAssetsJsonFile : public testing::Test
+	class FAssetsJsonFileTest : public testing::Test
 	{
 	protected:
 		void SetUp() override
@@ -36,7 +36,7 @@ namespace
 		std::filesystem::path Directory;
 	};
 
-	TEST_F(LoadAssetsJsonFile, MissingFileGivesAnEmptyProject)
+	TEST_F(FAssetsJsonFileTest, MissingFileGivesAnEmptyProject)
 	{
 		// Given a project that already holds a record and a path where no file exists
 		FProjectDesc Project;
@@ -45,7 +45,7 @@ namespace
 		bool bFound = true;
 
 		// When the file is loaded
-		const bool bLoaded = StandInProject::LoadAssetsJsonFile((Directory / "Assets.json").string(), Project, Error, bFound);
+		const bool bLoaded = LoadAssetsJsonFile((Directory / "Assets.json").string(), Project, Error, bFound);
 
 		// Then that is an empty registry, not an error
 		EXPECT_TRUE(bLoaded) << Error;
@@ -53,7 +53,7 @@ namespace
 		EXPECT_TRUE(Project.Assets.empty());
 	}
 
-	TEST_F(LoadAssetsJsonFile, ExistingFileIsParsedAndNamedInItsErrors)
+	TEST_F(FAssetsJsonFileTest, ExistingFileIsParsedAndNamedInItsErrors)
 	{
 		// Given a good file and a bad one
 		const std::string Good = WriteFile("Good.json", R"({"assets": [{"objectPath": "/Game/M.M", "class": "Material"}]})");
@@ -63,11 +63,11 @@ namespace
 		bool bFound = false;
 
 		// When each is loaded
-		const bool bGoodLoaded = StandInProject::LoadAssetsJsonFile(Good, Project, Error, bFound);
+		const bool bGoodLoaded = LoadAssetsJsonFile(Good, Project, Error, bFound);
 		bool bBadFound = false;
 		std::string BadError;
 		FProjectDesc Unused;
-		const bool bBadLoaded = StandInProject::LoadAssetsJsonFile(Bad, Unused, BadError, bBadFound);
+		const bool bBadLoaded = LoadAssetsJsonFile(Bad, Unused, BadError, bBadFound);
 
 		// Then the good one fills the project, and the bad one's error starts with its path and position
 		EXPECT_TRUE(bGoodLoaded) << Error;
@@ -79,7 +79,7 @@ namespace
 		EXPECT_EQ(BadError.rfind(Bad + ":2:1: malformed JSON: ", 0), 0u) << BadError;
 	}
 
-	TEST_F(LoadAssetsJsonFile, UnreadableFileIsAnError)
+	TEST_F(FAssetsJsonFileTest, UnreadableFileIsAnError)
 	{
 		// Given a directory where the file should be
 		std::filesystem::create_directory(Directory / "Assets.json");
@@ -89,7 +89,7 @@ namespace
 		bool bFound = false;
 
 		// When it is loaded
-		const bool bLoaded = StandInProject::LoadAssetsJsonFile(Path, Project, Error, bFound);
+		const bool bLoaded = LoadAssetsJsonFile(Path, Project, Error, bFound);
 
 		// Then it fails with one line naming the path
 		EXPECT_FALSE(bLoaded);

@@ -159,6 +159,9 @@ namespace StandInProject
 		private:
 			bool ReadAssets();
 			bool ReadRecord(const FToken& First);
+			bool ScanRecordMembers();
+			const FMember* FindMember(EField Field) const;
+			bool ReadRecordIdentity(FAssetRecordDesc& Record, const FAcceptedClass*& OutHeldClass);
 			bool ReadRequiredString(const FMember* Member, std::string_view FieldName, std::string_view& OutValue);
 			bool ReadClass(const FMember* Member, std::string_view FieldName, const FAcceptedClass*& OutClass);
 			bool ReadRecordField(const FMember& Member, FAssetRecordDesc& Record);
@@ -270,89 +273,22 @@ namespace StandInProject
 			{
 				return FailRecord("expected an object, found " + DescribeValue(First));
 			}
-
-			Members.clear();
-			FToken Token;
-			for (;;)
+			if (!ScanRecordMembers())
 			{
-				if (!NextToken(Token))
-				{
-					return false;
-				}
-				if (Token.Kind == ETokenKind::ObjectEnd)
-				{
-					break;
-				}
-				if (Token.Kind == ETokenKind::Comma)
-				{
-					continue;
-				}
-				FMember Member;
-				Member.Key = Token;
-				Member.Info = FindRecordField(Json::GetStringValue(Token, Scratch));
-				if (!NextToken(Token) || !NextToken(Member.Value))
-				{
-					return false;
-				}
-				Member.AfterValueStart = Lexer.GetOffset();
-				if (Member.Value.Kind == ETokenKind::ObjectStart || Member.Value.Kind == ETokenKind::ArrayStart)
-				{
-					SkipContainer();
-				}
-				Members.push_back(Member);
+				return false;
 			}
 			const size_t RecordEnd = Lexer.GetOffset();
 
-			const auto FindMember = [this](EField Field) -> const FMember*
-			{
-				for (const FMember& Member : Members)
-				{
-					if (Member.Info != nullptr && Member.Info->Field == Field)
-					{
-						return &Member;
-					}
-				}
-				return nullptr;
-			};
-
 			FAssetRecordDesc& Record = Assets.emplace_back();
-
-			std::string_view ObjectPath;
-			if (!ReadRequiredString(FindMember(EField::ObjectPath), "objectPath", ObjectPath))
+			const FAcceptedClass* HeldClass = nullptr;
+			if (!ReadRecordIdentity(Record, HeldClass))
 			{
 				return false;
 			}
-			size_t Dot = 0;
-			if (!FindAssetNameDot(ObjectPath, Dot))
-			{
-				return FailField("objectPath", "malformed object path " + Quote(ObjectPath) + "; expected /Package/Path.AssetName");
-			}
-			Record.ObjectPath.assign(ObjectPath);
-			Record.PackageName.assign(ObjectPath.substr(0, Dot));
-			Record.AssetName.assign(ObjectPath.substr(Dot + 1));
-			bRecordPathKnown = true;
-			if (const size_t Earlier = SeenPaths.Insert(Assets, RecordIndex); Earlier != FObjectPathSet::NotFound)
-			{
-				return FailRecord("duplicate objectPath (first at asset " + std::to_string(Earlier) + ")");
-			}
-
-			const FAcceptedClass* Class = nullptr;
-			if (!ReadClass(FindMember(EField::Class), "class", Class))
-			{
-				return false;
-			}
-			const FMember* LoadsAs = FindMember(EField::LoadsAs);
-			const FAcceptedClass* HeldClass = Class;
-			if (LoadsAs != nullptr && !ReadClass(LoadsAs, "loadsAs", HeldClass))
-			{
-				return false;
-			}
-			Record.ClassPath.assign(Class->ClassPath);
-			Record.LoadsAsClassPath.assign(HeldClass->ClassPath);
 
 			const auto HeldBy = [&]()
 			{
-				return std::string(HeldClass->ClassPath) + (LoadsAs != nullptr ? " (from \"loadsAs\")" : "");
+				return std::string(HeldClass->ClassPath) + (FindMember(EField::LoadsAs) != nullptr ? " (from \"loadsAs\")" : "");
 			};
 			for (const FMember& Member : Members)
 			{
@@ -388,6 +324,89 @@ namespace StandInProject
 			}
 
 			Lexer.Seek(RecordEnd);
+			return true;
+		}
+
+		bool FAssetsJsonReader::ScanRecordMembers()
+		{
+			Members.clear();
+			FToken Token;
+			for (;;)
+			{
+				if (!NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind == ETokenKind::ObjectEnd)
+				{
+					return true;
+				}
+				if (Token.Kind == ETokenKind::Comma)
+				{
+					continue;
+				}
+				FMember Member;
+				Member.Key = Token;
+				Member.Info = FindRecordField(Json::GetStringValue(Token, Scratch));
+				if (!NextToken(Token) || !NextToken(Member.Value))
+				{
+					return false;
+				}
+				Member.AfterValueStart = Lexer.GetOffset();
+				if (Member.Value.Kind == ETokenKind::ObjectStart || Member.Value.Kind == ETokenKind::ArrayStart)
+				{
+					SkipContainer();
+				}
+				Members.push_back(Member);
+			}
+		}
+
+		const FMember* FAssetsJsonReader::FindMember(EField Field) const
+		{
+			for (const FMember& Member : Members)
+			{
+				if (Member.Info != nullptr && Member.Info->Field == Field)
+				{
+					return &Member;
+				}
+			}
+			return nullptr;
+		}
+
+		bool FAssetsJsonReader::ReadRecordIdentity(FAssetRecordDesc& Record, const FAcceptedClass*& OutHeldClass)
+		{
+			std::string_view ObjectPath;
+			if (!ReadRequiredString(FindMember(EField::ObjectPath), "objectPath", ObjectPath))
+			{
+				return false;
+			}
+			size_t Dot = 0;
+			if (!FindAssetNameDot(ObjectPath, Dot))
+			{
+				return FailField("objectPath", "malformed object path " + Quote(ObjectPath) + "; expected /Package/Path.AssetName");
+			}
+			Record.ObjectPath.assign(ObjectPath);
+			Record.PackageName.assign(ObjectPath.substr(0, Dot));
+			Record.AssetName.assign(ObjectPath.substr(Dot + 1));
+			bRecordPathKnown = true;
+			if (const size_t Earlier = SeenPaths.Insert(Assets, RecordIndex); Earlier != FObjectPathSet::NotFound)
+			{
+				return FailRecord("duplicate objectPath (first at asset " + std::to_string(Earlier) + ")");
+			}
+
+			const FAcceptedClass* Class = nullptr;
+			if (!ReadClass(FindMember(EField::Class), "class", Class))
+			{
+				return false;
+			}
+			OutHeldClass = Class;
+			const FMember* LoadsAs = FindMember(EField::LoadsAs);
+			if (LoadsAs != nullptr && !ReadClass(LoadsAs, "loadsAs", OutHeldClass))
+			{
+				return false;
+			}
+			Record.ClassPath.assign(Class->ClassPath);
+			Record.LoadsAsClassPath.assign(OutHeldClass->ClassPath);
 			return true;
 		}
 
