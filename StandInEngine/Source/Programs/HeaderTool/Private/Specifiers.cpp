@@ -41,7 +41,7 @@ namespace HeaderTool
 				{"NotBlueprintType", EValue::None, {}, {{"NotBlueprintType", "true"}}, "BlueprintType"},
 				{"Blueprintable", EValue::None, {}, {{"BlueprintType", "true"}, {"IsBlueprintBase", "true"}}, "Blueprintable"},
 				{"NotBlueprintable", EValue::None, {}, {{"IsBlueprintBase", "false"}}, "Blueprintable"},
-				{"Config", EValue::Required, {}, {}, nullptr, false, "config classes are not supported by the stand-in"},
+				{"Config", EValue::Required, {}, {}, nullptr, false, "Config classes are not supported by the stand-in"},
 			};
 			return Rules;
 		}
@@ -75,7 +75,7 @@ namespace HeaderTool
 				{"AdvancedDisplay", EValue::None, {"CPF_AdvancedDisplay"}, {}, "Display"},
 				{"SimpleDisplay", EValue::None, {"CPF_SimpleDisplay"}, {}, "Display"},
 				{"Category", EValue::Required, {}, {}},
-				{"Config", EValue::None, {}, {}, nullptr, false, "config properties are not supported by the stand-in"},
+				{"Config", EValue::None, {}, {}, nullptr, false, "Config properties are not supported by the stand-in"},
 			};
 			return Rules;
 		}
@@ -113,7 +113,7 @@ namespace HeaderTool
 				}
 				if (Rule->Unsupported)
 				{
-					throw FHeaderToolError(File, Specifier.Line, std::string(Rule->Name) + ": " + Rule->Unsupported);
+					throw FHeaderToolError(File, Specifier.Line, Rule->Unsupported);
 				}
 				if (std::find(Seen.begin(), Seen.end(), Rule->Name) != Seen.end())
 				{
