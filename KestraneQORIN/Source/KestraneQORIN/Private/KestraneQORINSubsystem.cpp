@@ -1,12 +1,85 @@
 #include "KestraneQORINSubsystem.h"
 
+#include "AssetRegistry/ARFilter.h"
+#include "AssetRegistry/AssetData.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "AssetRegistry/IAssetRegistry.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/Texture2D.h"
+#include "Engine/TextureDefines.h"
 #include "HAL/FileManager.h"
 #include "HAL/PlatformFileManager.h"
+#include "Materials/Material.h"
 #include "Misc/DateTime.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+#include "ProfilingDebugging/ResourceSize.h"
+#include "UObject/SoftObjectPath.h"
+#include "UObject/TopLevelAssetPath.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogKestraneQORIN, Log, All);
+
+namespace
+{
+	// One texture at or above the size threshold, as its report row shows it.
+	struct FTextureAuditEntry
+	{
+		FString Path;
+		int64 Bytes = 0;
+		int32 SizeX = 0;
+		int32 SizeY = 0;
+		FString PixelFormat;
+		bool bStreaming = false;
+	};
+
+	double BytesToMB(int64 Bytes)
+	{
+		return (double)Bytes / (1024.0 * 1024.0);
+	}
+
+	// The bytes one measure of the texture gives; unknown bytes belong to neither memory, so they
+	// are left out.
+	int64 MeasureTextureBytes(UTexture2D* Texture, EResourceSizeMode::Type Mode)
+	{
+		FResourceSizeEx Size(Mode);
+		Texture->GetResourceSizeEx(Size);
+		return (int64)(Size.GetDedicatedVideoMemoryBytes() + Size.GetDedicatedSystemMemoryBytes());
+	}
+
+	// Visits every asset of the engine class, or of a class derived from it, that the asset
+	// registry lists: engine and plugin content included, in the registry's order. Packages not
+	// loaded yet are loaded, and stay loaded. Visit gets the record and its object, which is never
+	// null and always of Class. Returns how many records the registry listed, whether they loaded
+	// or not.
+	template <typename VisitorType>
+	int32 ScanAssetsOfClass(const TCHAR* ClassName, UClass* Class, VisitorType&& Visit)
+	{
+		FAssetRegistryModule& AssetRegistryModule = FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry"));
+		IAssetRegistry& AssetRegistry = AssetRegistryModule.Get();
+
+		FTopLevelAssetPath ClassPath;
+		ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(ClassName));
+		FARFilter Filter;
+		Filter.ClassPaths.Add(ClassPath);
+		Filter.bRecursiveClasses = true;
+
+		TArray<FAssetData> Assets;
+		AssetRegistry.GetAssets(Filter, Assets, true);
+		for (const FAssetData& AssetData : Assets)
+		{
+			UObject* Object = AssetData.GetAsset();
+			// A record whose package did not load, or whose object is of another class, is counted
+			// but not visited.
+			if (Object == nullptr || !Object->IsA(Class))
+			{
+				continue;
+			}
+			Visit(AssetData, Object);
+		}
+		return Assets.Num();
+	}
+} // namespace
 
 void UKestraneQORINSubsystem::LogToReport(const FString& Line)
 {
@@ -58,10 +131,107 @@ void UKestraneQORINSubsystem::RunBottleneckReport()
 
 void UKestraneQORINSubsystem::RunTextureAudit()
 {
+	LogToReport(TEXT("--- Texture Audit ---"));
+
+	// Compared in single precision, as the setting is held.
+	const float ThresholdBytes = TextureAuditMinSizeMB * 1048576.0f;
+
+	TArray<FTextureAuditEntry> Entries;
+	int64 TotalBytes = 0;
+	int32 NumAtThreshold = 0;
+	int32 NumNonStreamingNonUI = 0;
+
+	const int32 NumScanned = ScanAssetsOfClass(TEXT("Texture2D"), UTexture2D::StaticClass(), [&](const FAssetData& AssetData, UObject* Object)
+	{
+		UTexture2D* Texture = static_cast<UTexture2D*>(Object);
+
+		int64 Bytes = MeasureTextureBytes(Texture, EResourceSizeMode::EstimatedTotal);
+		if (Bytes <= 0)
+		{
+			// Some textures give no estimate before their resource exists; their own bytes are the
+			// best there is, whatever they come to.
+			Bytes = MeasureTextureBytes(Texture, EResourceSizeMode::Exclusive);
+		}
+		TotalBytes += Bytes;
+
+		const bool bStreaming = Texture->StreamingIndex != -1;
+		// UI textures are not meant to stream, so only the others count against streaming.
+		if (!bStreaming && Texture->LODGroup != TEXTUREGROUP_UI)
+		{
+			++NumNonStreamingNonUI;
+		}
+
+		if ((float)Bytes >= ThresholdBytes)
+		{
+			++NumAtThreshold;
+			FTextureAuditEntry& Entry = Entries.Emplace_GetRef();
+			Entry.Path = AssetData.GetSoftObjectPath().ToString();
+			Entry.Bytes = Bytes;
+			Entry.SizeX = Texture->GetSizeX();
+			Entry.SizeY = Texture->GetSizeY();
+			Entry.PixelFormat = FString::Printf(TEXT("%d"), (int32)(uint8)Texture->GetPixelFormat(0));
+			Entry.bStreaming = bStreaming;
+		}
+	});
+
+	// Equal sizes go by path, so an unchanged project gives the same report every time.
+	Entries.Sort([](const FTextureAuditEntry& A, const FTextureAuditEntry& B)
+	{
+		return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path);
+	});
+
+	LogToReport(FString::Printf(TEXT("Total textures scanned: %d"), NumScanned));
+	LogToReport(FString::Printf(TEXT("Total texture memory (estimated): %.2f MB"), BytesToMB(TotalBytes)));
+	LogToReport(FString::Printf(TEXT("Textures >= %.2f MB: %d"), (double)TextureAuditMinSizeMB, NumAtThreshold));
+	LogToReport(FString::Printf(TEXT("Non-streaming (non-UI) textures: %d (consider enabling streaming for large textures)"), NumNonStreamingNonUI));
+	LogToReport(TEXT(""));
+	LogToReport(TEXT("Largest textures (actionable):"));
+
+	const int32 NumRows = (TextureAuditMaxEntries > 0 && TextureAuditMaxEntries < Entries.Num()) ? TextureAuditMaxEntries : Entries.Num();
+	for (int32 Index = 0; Index < NumRows; ++Index)
+	{
+		const FTextureAuditEntry& Entry = Entries[Index];
+		LogToReport(FString::Printf(TEXT("  %.2f MB | %dx%d | %s | %s%s"), BytesToMB(Entry.Bytes), Entry.SizeX, Entry.SizeY, *Entry.PixelFormat, *Entry.Path,
+			Entry.bStreaming ? TEXT("") : TEXT(" [REC: enable streaming or reduce size]")));
+	}
+
+	LogToReport(TEXT(""));
+	LogToReport(TEXT("Texture recommendations:"));
+	LogToReport(TEXT("  - Use texture streaming for large world/level textures."));
+	LogToReport(TEXT("  - Prefer BC/DXT compression for diffuse/normal where possible."));
+	LogToReport(TEXT("  - Reduce resolution for distant or small-on-screen assets."));
+	LogToReport(TEXT("  - Use texture LOD and mip maps; avoid NoMipmaps unless needed."));
 }
 
 void UKestraneQORINSubsystem::RunShaderMaterialAudit()
 {
+	LogToReport(TEXT("--- Shader / Material Audit ---"));
+
+	int32 NumScanned = 0;
+	int32 NumExpensive = 0;
+	ScanAssetsOfClass(TEXT("Material"), UMaterial::StaticClass(), [&](const FAssetData& /*AssetData*/, UObject* Object)
+	{
+		const UMaterial* Material = static_cast<const UMaterial*>(Object);
+		++NumScanned;
+		const EBlendMode BlendMode = Material->GetBlendMode();
+		const bool bTranslucent = BlendMode == BLEND_Translucent || BlendMode == BLEND_AlphaComposite;
+		// Two-sided doubles the pixels drawn and translucency draws over what is behind, so either
+		// makes a material one to look at; both still make it one material.
+		if (Material->IsTwoSided() || bTranslucent)
+		{
+			++NumExpensive;
+		}
+	});
+
+	LogToReport(FString::Printf(TEXT("Materials scanned: %d"), NumScanned));
+	LogToReport(FString::Printf(TEXT("Potentially complex / expensive: %d"), NumExpensive));
+	LogToReport(TEXT(""));
+	LogToReport(TEXT("Shader/Material recommendations:"));
+	LogToReport(TEXT("  - Prefer opaque materials; use masked/translucent only when needed."));
+	LogToReport(TEXT("  - Reduce material instruction count; merge similar materials."));
+	LogToReport(TEXT("  - Use material instances instead of full materials where possible."));
+	LogToReport(TEXT("  - Disable two-sided where not needed to save overdraw."));
+	LogToReport(TEXT("  - Use shader complexity view (Show > Shader Complexity) to find hotspots."));
 }
 
 void UKestraneQORINSubsystem::RunFullOptimizationReport()

@@ -27,11 +27,11 @@ namespace StandIn
 	{
 		// "/Game/Textures/T_Rock.T_Rock": the package name before the last '.', the asset name
 		// after it. Without a '.' the record names no asset; starting with '.' it names no package.
-		FString ObjectPath;
+		FString ObjectPath{};
 		// The class the registry lists, a full class path: "/Script/Engine.Texture2D".
-		FString ClassPath;
+		FString ClassPath{};
 		// The class of the object the package holds; empty for ClassPath.
-		FString LoadsAsClassPath;
+		FString LoadsAsClassPath{};
 		EPackageState PackageState = EPackageState::OnDisk;
 
 		// For textures (only 2D textures have sizes, a format and measures).
@@ -40,8 +40,8 @@ namespace StandIn
 		uint8 PixelFormat = 0;
 		int32 StreamingIndex = INDEX_NONE;
 		uint8 LODGroup = 0;
-		FResourceAmounts EstimatedTotal;
-		FResourceAmounts Exclusive;
+		FResourceAmounts EstimatedTotal{};
+		FResourceAmounts Exclusive{};
 
 		// For materials and material instances.
 		bool bTwoSided = false;
