@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds what the sample needs and runs the full report on the sample project, as a user picking
-# "Run Full Optimization Report" in the Level Editor would.
+# Builds what the sample needs and opens the sample project in the stand-in editor, which picks
+# "Window/Kestrane QORIN/Run Full Optimization Report" as a user would. Extra arguments go to the
+# editor, e.g. ./Tools/RunSample.sh --list
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,5 +9,5 @@ cd "$(dirname "$0")/.."
 Jobs="${KQ_JOBS:-$(nproc)}"
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$Jobs" --target KestraneQORINTests >/dev/null
-./build/release/Tests/KestraneQORINTests --gtest_filter='BottleneckReport.WritesTheTenLines*' --gtest_brief=1
+cmake --build --preset release -j "$Jobs" --target StandInEditor >/dev/null
+exec ./build/release/Binaries/StandInEditor SampleProject/SampleProject.uproject "$@"

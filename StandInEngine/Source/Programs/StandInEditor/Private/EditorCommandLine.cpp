@@ -1,0 +1,149 @@
+#include "EditorCommandLine.h"
+
+#include "Containers/StringConv.h"
+#include "Logging/LogVerbosity.h"
+
+namespace StandInEditor
+{
+	namespace
+	{
+		// "--name value" or "--name=value"; false when the value is missing.
+		bool TakeValue(const std::vector<std::string>& Args, size_t& Index, const std::string& Name, std::string& OutValue)
+		{
+			const std::string& Arg = Args[Index];
+			if (Arg.size() > Name.size() && Arg.compare(0, Name.size() + 1, Name + "=") == 0)
+			{
+				OutValue = Arg.substr(Name.size() + 1);
+				return true;
+			}
+			if (Index + 1 >= Args.size())
+			{
+				return false;
+			}
+			OutValue = Args[++Index];
+			return true;
+		}
+
+		bool IsOption(const std::string& Arg, const std::string& Name)
+		{
+			return Arg == Name || Arg.compare(0, Name.size() + 1, Name + "=") == 0;
+		}
+	} // namespace
+
+	const char* EditorUsage()
+	{
+		return "usage: StandInEditor PROJECT.uproject [OPTION | ACTION]...\n"
+			   "\n"
+			   "Opens the project, loads the KestraneQORIN plugin as the editor does and runs the actions in order.\n"
+			   "With no action it picks \"Window/Kestrane QORIN/Run Full Optimization Report\".\n"
+			   "\n"
+			   "Actions:\n"
+			   "  --menu PATH        pick a Level Editor menu entry by its labels, e.g. \"Window/Kestrane QORIN/Run Texture Audit\"\n"
+			   "  --toolbar PATH     open a toolbar combo button by its label and pick an entry, e.g. \"Kestrane QORIN/Run Bottleneck Report\"\n"
+			   "  --call FUNCTION    call a BlueprintCallable function of UKestraneQORINSubsystem through reflection\n"
+			   "  --list             print the menus and the toolbar the plugin extended\n"
+			   "\n"
+			   "Options (anywhere on the line; all take effect before the first action):\n"
+			   "  --set NAME=VALUE   set an editable property of the subsystem as the details panel would\n"
+			   "  --now TIME         freeze the local clock, as 2026.03.14-15.09.26 or 2026-03-14T15:09:26\n"
+			   "  --log-verbosity [CATEGORY=]VERBOSITY\n"
+			   "                     NoLogging, Fatal, Error, Warning, Display, Log, Verbose or VeryVerbose;\n"
+			   "                     the category defaults to LogKestraneQORIN\n"
+			   "  --help             this text\n"
+			   "\n"
+			   "Exit status: 0 when the actions ran, 1 when LogKestraneQORIN logged a warning or worse, 2 for a usage error.\n";
+	}
+
+	bool ParseEditorCommandLine(const std::vector<std::string>& Args, FEditorCommandLine& Out, std::string& OutError)
+	{
+		Out = FEditorCommandLine();
+		for (size_t Index = 0; Index < Args.size(); ++Index)
+		{
+			const std::string& Arg = Args[Index];
+			std::string Value;
+			if (Arg == "--help" || Arg == "-h")
+			{
+				Out.bHelp = true;
+			}
+			else if (Arg == "--list")
+			{
+				Out.Actions.push_back({FEditorAction::EKind::List, std::string()});
+			}
+			else if (IsOption(Arg, "--menu") || IsOption(Arg, "--toolbar") || IsOption(Arg, "--call"))
+			{
+				const std::string Name = Arg.substr(0, Arg.find('='));
+				if (!TakeValue(Args, Index, Name, Value) || Value.empty())
+				{
+					OutError = Name + " needs a value";
+					return false;
+				}
+				const FEditorAction::EKind Kind = Name == "--menu" ? FEditorAction::EKind::Menu : Name == "--toolbar" ? FEditorAction::EKind::Toolbar : FEditorAction::EKind::Call;
+				Out.Actions.push_back({Kind, Value});
+			}
+			else if (IsOption(Arg, "--set"))
+			{
+				if (!TakeValue(Args, Index, "--set", Value) || Value.find('=') == std::string::npos || Value.front() == '=')
+				{
+					OutError = "--set needs NAME=VALUE";
+					return false;
+				}
+				Out.Settings.emplace_back(Value.substr(0, Value.find('=')), Value.substr(Value.find('=') + 1));
+			}
+			else if (IsOption(Arg, "--now"))
+			{
+				if (!TakeValue(Args, Index, "--now", Value))
+				{
+					OutError = "--now needs a time, as 2026.03.14-15.09.26 or 2026-03-14T15:09:26";
+					return false;
+				}
+				Out.Now = Value;
+			}
+			else if (IsOption(Arg, "--log-verbosity"))
+			{
+				if (!TakeValue(Args, Index, "--log-verbosity", Value))
+				{
+					OutError = "--log-verbosity needs [CATEGORY=]VERBOSITY";
+					return false;
+				}
+				const size_t Equals = Value.find('=');
+				std::string Category = Equals == std::string::npos ? "LogKestraneQORIN" : Value.substr(0, Equals);
+				std::string Verbosity = Equals == std::string::npos ? Value : Value.substr(Equals + 1);
+				ELogVerbosity::Type Parsed;
+				if (Category.empty() || !ParseLogVerbosityFromString(FUTF8ToTCHAR(Verbosity.c_str()).Get(), Parsed))
+				{
+					OutError = "--log-verbosity: unknown verbosity \"" + Verbosity + "\" (NoLogging, Fatal, Error, Warning, Display, Log, Verbose, VeryVerbose)";
+					return false;
+				}
+				Out.Verbosities.emplace_back(Category, Verbosity);
+			}
+			else if (Arg.size() > 1 && Arg[0] == '-')
+			{
+				OutError = "unknown option \"" + Arg + "\"";
+				return false;
+			}
+			else if (Out.ProjectFile.empty())
+			{
+				Out.ProjectFile = Arg;
+			}
+			else
+			{
+				OutError = "unexpected argument \"" + Arg + "\" (one project file only)";
+				return false;
+			}
+		}
+		if (Out.bHelp)
+		{
+			return true;
+		}
+		if (Out.ProjectFile.empty())
+		{
+			OutError = "no project file given";
+			return false;
+		}
+		if (Out.Actions.empty())
+		{
+			Out.Actions.push_back({FEditorAction::EKind::Menu, DefaultMenuPath});
+		}
+		return true;
+	}
+} // namespace StandInEditor

@@ -1,0 +1,293 @@
+#include "EditorSession.h"
+
+#include "AssetsJsonLoader.h"
+#include "ConsoleOutputDevice.h"
+#include "MenuPath.h"
+
+#include "Containers/StringConv.h"
+#include "Editor.h"
+#include "LevelEditor.h"
+#include "Misc/DateTime.h"
+#include "Misc/OutputDeviceRedirector.h"
+#include "Modules/ModuleManager.h"
+#include "StandIn/EditorLifecycle.h"
+#include "StandIn/LevelEditorMenus.h"
+#include "StandIn/LocalClock.h"
+#include "StandIn/LogCategories.h"
+#include "StandIn/MessageDialogRecord.h"
+#include "StandIn/PluginRegistry.h"
+#include "StandIn/ProjectContent.h"
+#include "StandIn/ProjectContext.h"
+#include "StandIn/PropertyEditing.h"
+#include "StandIn/SlateApplicationLifecycle.h"
+#include "UObject/Class.h"
+#include "UObject/UnrealType.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace StandInEditor
+{
+	namespace
+	{
+		const TCHAR* const PluginName = TEXT("KestraneQORIN");
+		const TCHAR* const SubsystemClassName = TEXT("KestraneQORINSubsystem");
+
+		FString ToTChar(const std::string& Utf8)
+		{
+			return FString(StringConv::Utf8ToUtf16(Utf8));
+		}
+
+		std::string ToUtf8(const FString& Text)
+		{
+			return StringConv::Utf16ToUtf8(Text.GetStdView());
+		}
+
+		void PrintError(const std::string& Message)
+		{
+			std::fflush(stdout);
+			std::fprintf(stderr, "StandInEditor: %s\n", Message.c_str());
+		}
+
+		// The project folder exactly as written on the command line: everything before the file name.
+		std::string ProjectFolderAsWritten(const std::string& ProjectFile)
+		{
+			const size_t Slash = ProjectFile.find_last_of('/');
+			return Slash == std::string::npos ? std::string() : ProjectFile.substr(0, Slash + 1);
+		}
+
+		// The project's own copy of the plugin wins over the repository's, as in the engine.
+		std::string FindPluginFolder(const std::string& ProjectFolder)
+		{
+			const std::filesystem::path ProjectCopy = std::filesystem::path(ProjectFolder.empty() ? "." : ProjectFolder) / "Plugins" / "KestraneQORIN";
+			std::error_code Ignored;
+			if (std::filesystem::is_regular_file(ProjectCopy / "KestraneQORIN.uplugin", Ignored))
+			{
+				return std::filesystem::absolute(ProjectCopy, Ignored).lexically_normal().string();
+			}
+			return KQ_REPOSITORY_PLUGIN_DIR;
+		}
+
+		// The editor does not include the plugin's headers; it finds the subsystem by class name,
+		// as a script does.
+		UObject* FindSubsystem()
+		{
+			if (!GEditor)
+			{
+				return nullptr;
+			}
+			for (UEditorSubsystem* Subsystem : GEditor->GetEditorSubsystemArrayCopy<UEditorSubsystem>())
+			{
+				if (Subsystem->GetClass()->GetName() == SubsystemClassName)
+				{
+					return Subsystem;
+				}
+			}
+			return nullptr;
+		}
+
+		// Prints the message boxes that opened since the last call, as they were answered.
+		void PrintNewMessageBoxes(int32& Printed)
+		{
+			const TArray<StandIn::FShownMessageDialog> Shown = StandIn::GetShownMessageDialogs();
+			for (; Printed < Shown.Num(); ++Printed)
+			{
+				std::string Line = "Message box: " + ToUtf8(Shown[Printed].Message.ToString()) + "\n";
+				std::fwrite(Line.data(), 1, Line.size(), stdout);
+			}
+		}
+
+		// Everything the engine's launch and shut-down would do around the actions.
+		class FEditorRun
+		{
+		public:
+			FEditorRun(const std::string& ProjectFolder, const StandInProject::FProjectDesc& Project, std::optional<FDateTime> Now)
+				: Console(FName(TEXT("LogKestraneQORIN")))
+			{
+				GLog->AddOutputDevice(&Console);
+				StandIn::SetProjectDir(ToTChar(ProjectFolder));
+				if (Now)
+				{
+					StandIn::FreezeLocalTime(*Now);
+				}
+				StandIn::RegisterPlugin(PluginName, ToTChar(FindPluginFolder(ProjectFolder)));
+				StandIn::InitializeSlateApplication();
+				StandIn::FProjectContent::AddAssets(Project);
+				FModuleManager::Get().LoadModule(FName(TEXT("LevelEditor")));
+				bPluginLoaded = FModuleManager::Get().LoadModule(FName(PluginName)) != nullptr;
+				StandIn::StartEditor();
+			}
+
+			~FEditorRun()
+			{
+				// The engine's order: editor subsystems go with the editor engine, then modules are
+				// shut down last-loaded first, then Slate.
+				StandIn::StopEditor();
+				FModuleManager::Get().UnloadModulesAtShutdown();
+				StandIn::ShutdownSlateApplication();
+				StandIn::FProjectContent::Reset();
+				StandIn::ResetLocalClock();
+				Console.Flush();
+				GLog->RemoveOutputDevice(&Console);
+			}
+
+			bool bPluginLoaded = false;
+			FConsoleOutputDevice Console;
+		};
+
+		struct FResolvedAction
+		{
+			const FEditorAction* Action = nullptr;
+			UFunction* Function = nullptr;
+		};
+
+		bool ResolveMenuAction(const FEditorAction& Action, std::string& OutError)
+		{
+			FLevelEditorModule& LevelEditor = FModuleManager::LoadModuleChecked<FLevelEditorModule>(FName(TEXT("LevelEditor")));
+			const TSharedRef<const StandIn::FMultiBox> Root = Action.Kind == FEditorAction::EKind::Menu ? StandIn::BuildLevelEditorMenuBar(LevelEditor) : StandIn::BuildLevelEditorToolBar(LevelEditor);
+			TArray<TSharedPtr<const StandIn::FMultiBox>> Opened;
+			std::string Error;
+			if (!FindMenuEntry(Root, Action.Argument, Opened, Error))
+			{
+				OutError = (Action.Kind == FEditorAction::EKind::Menu ? "--menu \"" : "--toolbar \"") + Action.Argument + "\": " + Error;
+				return false;
+			}
+			return true;
+		}
+
+		void RunMenuAction(const FEditorAction& Action)
+		{
+			FLevelEditorModule& LevelEditor = FModuleManager::LoadModuleChecked<FLevelEditorModule>(FName(TEXT("LevelEditor")));
+			const TSharedRef<const StandIn::FMultiBox> Root = Action.Kind == FEditorAction::EKind::Menu ? StandIn::BuildLevelEditorMenuBar(LevelEditor) : StandIn::BuildLevelEditorToolBar(LevelEditor);
+			TArray<TSharedPtr<const StandIn::FMultiBox>> Opened;
+			std::string Ignored;
+			if (const StandIn::FMultiBlock* Entry = FindMenuEntry(Root, Action.Argument, Opened, Ignored))
+			{
+				StandIn::ClickBlock(*Entry);
+			}
+		}
+
+		void ListMenus()
+		{
+			FLevelEditorModule& LevelEditor = FModuleManager::LoadModuleChecked<FLevelEditorModule>(FName(TEXT("LevelEditor")));
+			std::string Text = "Level Editor menu bar:\n" + ToUtf8(StandIn::DescribeMultiBox(*StandIn::BuildLevelEditorMenuBar(LevelEditor)));
+			Text += "Level Editor toolbar:\n" + ToUtf8(StandIn::DescribeMultiBox(*StandIn::BuildLevelEditorToolBar(LevelEditor)));
+			std::fwrite(Text.data(), 1, Text.size(), stdout);
+		}
+	} // namespace
+
+	int32_t RunEditor(const FEditorCommandLine& CommandLine)
+	{
+		// Everything that can be wrong with the command line or the project is found before
+		// anything runs or is written.
+		std::error_code FileError;
+		if (!std::filesystem::is_regular_file(CommandLine.ProjectFile, FileError))
+		{
+			PrintError("project file \"" + CommandLine.ProjectFile + "\" not found");
+			return ExitUsage;
+		}
+		const std::string ProjectFolder = ProjectFolderAsWritten(CommandLine.ProjectFile);
+
+		std::optional<FDateTime> Now;
+		if (CommandLine.Now)
+		{
+			FDateTime Parsed;
+			const FString Text = ToTChar(*CommandLine.Now);
+			if (!FDateTime::Parse(Text, Parsed) && !FDateTime::ParseIso8601(*Text, Parsed))
+			{
+				PrintError("--now \"" + *CommandLine.Now + "\": expected a time as 2026.03.14-15.09.26 or 2026-03-14T15:09:26");
+				return ExitUsage;
+			}
+			Now = Parsed;
+		}
+
+		StandInProject::FProjectDesc Project;
+		std::string LoadError;
+		bool bFileFound = false;
+		if (!StandInProject::LoadAssetsJsonFile(ProjectFolder + "Assets.json", Project, LoadError, bFileFound))
+		{
+			PrintError(LoadError);
+			return ExitUsage;
+		}
+
+		FEditorRun Run(ProjectFolder, Project, Now);
+		if (!Run.bPluginLoaded)
+		{
+			PrintError("the KestraneQORIN module could not be loaded");
+			return ExitUsage;
+		}
+		UObject* Subsystem = FindSubsystem();
+		if (!Subsystem)
+		{
+			PrintError("the editor created no UKestraneQORINSubsystem");
+			return ExitUsage;
+		}
+
+		for (const auto& [CategoryName, VerbosityName] : CommandLine.Verbosities)
+		{
+			FLogCategoryBase* Category = StandIn::FindLogCategory(FName(*ToTChar(CategoryName)));
+			if (!Category)
+			{
+				PrintError("--log-verbosity: no log category \"" + CategoryName + "\"");
+				return ExitUsage;
+			}
+			ELogVerbosity::Type Verbosity = ELogVerbosity::Log;
+			ParseLogVerbosityFromString(*ToTChar(VerbosityName), Verbosity);
+			Category->SetVerbosity(Verbosity);
+		}
+
+		for (const auto& [Name, Value] : CommandLine.Settings)
+		{
+			const FProperty* Property = Subsystem->GetClass()->FindPropertyByName(FName(*ToTChar(Name)));
+			FString Error;
+			if (!Property || !StandIn::SetPropertyValueFromText(Subsystem, Property, ToTChar(Value), Error))
+			{
+				PrintError("--set " + Name + "=" + Value + ": " + (Property ? ToUtf8(Error) : "no editable property \"" + Name + "\" on UKestraneQORINSubsystem"));
+				return ExitUsage;
+			}
+		}
+
+		std::vector<FResolvedAction> Resolved;
+		for (const FEditorAction& Action : CommandLine.Actions)
+		{
+			FResolvedAction Entry{&Action, nullptr};
+			std::string Error;
+			if (Action.Kind == FEditorAction::EKind::Call)
+			{
+				Entry.Function = Subsystem->GetClass()->FindFunctionByName(FName(*ToTChar(Action.Argument)));
+				if (!Entry.Function || !Entry.Function->HasAnyFunctionFlags(FUNC_BlueprintCallable))
+				{
+					PrintError("--call " + Action.Argument + ": no BlueprintCallable function of that name on UKestraneQORINSubsystem");
+					return ExitUsage;
+				}
+			}
+			else if (Action.Kind != FEditorAction::EKind::List && !ResolveMenuAction(Action, Error))
+			{
+				PrintError(Error);
+				return ExitUsage;
+			}
+			Resolved.push_back(Entry);
+		}
+
+		int32 PrintedMessageBoxes = StandIn::GetShownMessageDialogs().Num();
+		for (const FResolvedAction& Entry : Resolved)
+		{
+			switch (Entry.Action->Kind)
+			{
+			case FEditorAction::EKind::Menu:
+			case FEditorAction::EKind::Toolbar:
+				RunMenuAction(*Entry.Action);
+				break;
+			case FEditorAction::EKind::Call:
+				Subsystem->ProcessEvent(Entry.Function, nullptr);
+				break;
+			case FEditorAction::EKind::List:
+				ListMenus();
+				break;
+			}
+			PrintNewMessageBoxes(PrintedMessageBoxes);
+		}
+		return Run.Console.SawWarningOrWorse() ? ExitWarnings : ExitOk;
+	}
+} // namespace StandInEditor
