@@ -1,0 +1,72 @@
+#include "EditorProcess.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace
+{
+	std::string ShellQuoted(const std::string& Arg)
+	{
+		std::string Quoted = "'";
+		for (char C : Arg)
+		{
+			Quoted += C == '\'' ? std::string("'\\''") : std::string(1, C);
+		}
+		return Quoted + "'";
+	}
+} // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& Path)
+{
+	std::ifstream In(Path, std::ios::binary);
+	std::ostringstream Out;
+	Out << In.rdbuf();
+	return Out.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& Text)
+{
+	std::vector<std::string> Lines;
+	std::istringstream In(Text);
+	for (std::string Line; std::getline(In, Line);)
+	{
+		Lines.push_back(Line);
+	}
+	return Lines;
+}
+
+FEditorRunResult RunStandInEditor(const std::vector<std::string>& Args, const std::filesystem::path& WorkingDir)
+{
+	const std::filesystem::path Out = WorkingDir / ".stdout";
+	const std::filesystem::path Err = WorkingDir / ".stderr";
+	std::string Command = "cd " + ShellQuoted(WorkingDir.string()) + " && " + ShellQuoted(KQ_STANDIN_EDITOR);
+	for (const std::string& Arg : Args)
+	{
+		Command += " " + ShellQuoted(Arg);
+	}
+	Command += " >" + ShellQuoted(Out.string()) + " 2>" + ShellQuoted(Err.string()) + " </dev/null";
+	const int Status = std::system(Command.c_str());
+
+	FEditorRunResult Result;
+	Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+	Result.StdOut = ReadWholeFile(Out);
+	Result.StdErr = ReadWholeFile(Err);
+	std::filesystem::remove(Out);
+	std::filesystem::remove(Err);
+	return Result;
+}
+
+std::filesystem::path MakeProject(const std::string& Name, const std::string& AssetsJson)
+{
+	const std::filesystem::path Dir = std::filesystem::temp_directory_path() / "StandInEditorTests" / Name;
+	std::filesystem::remove_all(Dir);
+	std::filesystem::create_directories(Dir);
+	std::ofstream(Dir / (Name + ".uproject")) << "{ \"FileVersion\": 3, \"EngineAssociation\": \"5.7\" }\n";
+	if (!AssetsJson.empty())
+	{
+		std::ofstream(Dir / "Assets.json", std::ios::binary) << AssetsJson;
+	}
+	return Dir;
+}

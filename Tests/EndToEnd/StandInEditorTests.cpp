@@ -1,0 +1,203 @@
+#include "EditorProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace
+{
+	const char* const SmallProject = R"({ "assets": [
+		{ "objectPath": "/Game/T/T_Big.T_Big", "class": "Texture2D", "sizeX": 2048, "sizeY": 2048, "pixelFormat": "PF_DXT5",
+		  "resourceSize": { "estimatedTotal": { "dedicatedVideo": 5592405 } } },
+		{ "objectPath": "/Game/T/T_Small.T_Small", "class": "Texture2D", "sizeX": 64, "sizeY": 64, "streamingIndex": 3,
+		  "resourceSize": { "estimatedTotal": { "dedicatedVideo": 21845 } } },
+		{ "objectPath": "/Game/M/M_Glass.M_Glass", "class": "Material", "blendMode": "BLEND_Translucent" },
+		{ "objectPath": "/Game/M/M_Rock.M_Rock", "class": "Material" }
+	] })";
+
+	const std::string Now = "2026.03.14-15.09.26";
+	const std::string ReportName = "QORIN_Report_20260314_150926.txt";
+
+	// The report lines the editor printed for LogKestraneQORIN at Log verbosity, prefix removed.
+	std::vector<std::string> PluginLines(const std::string& StdOut)
+	{
+		std::vector<std::string> Lines;
+		for (const std::string& Line : SplitLines(StdOut))
+		{
+			if (Line.rfind("LogKestraneQORIN: ", 0) == 0)
+			{
+				Lines.push_back(Line.substr(18));
+			}
+		}
+		return Lines;
+	}
+
+	size_t CountFiles(const std::filesystem::path& Dir)
+	{
+		std::error_code Ignored;
+		if (!std::filesystem::is_directory(Dir, Ignored))
+		{
+			return 0;
+		}
+		return (size_t)std::distance(std::filesystem::directory_iterator(Dir), std::filesystem::directory_iterator());
+	}
+} // namespace
+
+TEST(StandInEditor, DefaultActionWritesOneReportWhoseTextIsTheFullReport)
+{
+	const std::filesystem::path Project = MakeProject("Default", SmallProject);
+
+	const FEditorRunResult Run = RunStandInEditor({"Default/Default.uproject", "--now", Now}, Project.parent_path());
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
+	EXPECT_EQ(Run.StdErr, "");
+	const std::filesystem::path Folder = Project / "Saved" / "KestraneQORIN";
+	ASSERT_EQ(CountFiles(Folder), 1u);
+	const std::string File = ReadWholeFile(Folder / ReportName);
+	std::vector<std::string> Printed = PluginLines(Run.StdOut);
+	ASSERT_FALSE(Printed.empty());
+	// The path is the project folder as written on the command line.
+	EXPECT_EQ(Printed.back(), "Report saved to: Default/Saved/KestraneQORIN/" + ReportName);
+	Printed.pop_back();
+	EXPECT_EQ(SplitLines(File), Printed);
+	EXPECT_EQ(Printed.front(), "========== Kestrane QORIN - Full Optimization Report ==========");
+	EXPECT_EQ(Printed[1], Now);
+	EXPECT_NE(std::find(Printed.begin(), Printed.end(), "Total textures scanned: 2"), Printed.end());
+	EXPECT_NE(std::find(Printed.begin(), Printed.end(), "Potentially complex / expensive: 1"), Printed.end());
+	EXPECT_TRUE(Run.StdOut.ends_with("Message box: Kestrane QORIN: Full report done. Check Output Log and Saved/KestraneQORIN/.\n"));
+}
+
+TEST(StandInEditor, ToolbarBottleneckEntryPrintsTheTenLinesAndWritesNoFile)
+{
+	const std::filesystem::path Project = MakeProject("Toolbar", SmallProject);
+
+	const FEditorRunResult Run = RunStandInEditor({"Toolbar.uproject", "--toolbar", "Kestrane QORIN/Run Bottleneck Report"}, Project);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
+	const std::vector<std::string> Printed = PluginLines(Run.StdOut);
+	ASSERT_EQ(Printed.size(), 10u);
+	EXPECT_EQ(Printed.front(), "--- Bottleneck & Solvable Problems Summary ---");
+	EXPECT_EQ(Printed[7], "");
+	EXPECT_FALSE(std::filesystem::exists(Project / "Saved"));
+	EXPECT_EQ(Run.StdOut.find("Message box:"), std::string::npos);
+}
+
+TEST(StandInEditor, SettingsAndClockApplyBeforeTheFirstActionWhereverTheyStand)
+{
+	const std::filesystem::path Project = MakeProject("Settings", SmallProject);
+
+	const FEditorRunResult Run = RunStandInEditor(
+		{"Settings.uproject", "--menu", "Window/Kestrane QORIN/Run Full Optimization Report", "--set", "bWriteReportToFile=false", "--set", "TextureAuditMinSizeMB=0", "--now", Now}, Project);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
+	EXPECT_FALSE(std::filesystem::exists(Project / "Saved"));
+	EXPECT_EQ(Run.StdOut.find("Report saved to"), std::string::npos);
+	const std::vector<std::string> Printed = PluginLines(Run.StdOut);
+	EXPECT_NE(std::find(Printed.begin(), Printed.end(), "Textures >= 0.01 MB: 2"), Printed.end()) << "the details panel clamps 0 to 0.01";
+	EXPECT_EQ(Printed[1], Now);
+	EXPECT_NE(Run.StdOut.find("Message box: Kestrane QORIN: Full report done."), std::string::npos);
+}
+
+TEST(StandInEditor, CallRunsAReflectedFunctionAndActionsRunInOrder)
+{
+	const std::filesystem::path Project = MakeProject("Call", SmallProject);
+
+	const FEditorRunResult Run = RunStandInEditor({"Call.uproject", "--call", "RunShaderMaterialAudit", "--menu", "Window/Kestrane QORIN/Run Texture Audit"}, Project);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
+	const std::vector<std::string> Printed = PluginLines(Run.StdOut);
+	ASSERT_GE(Printed.size(), 11u);
+	EXPECT_EQ(Printed[0], "--- Shader / Material Audit ---");
+	EXPECT_EQ(Printed[1], "Materials scanned: 2");
+	EXPECT_EQ(Printed[10], "--- Texture Audit ---");
+}
+
+TEST(StandInEditor, ListShowsTheSubmenuAndTheComboButtonWithTheirEntriesInOrder)
+{
+	const std::filesystem::path Project = MakeProject("List", "");
+
+	const FEditorRunResult Run = RunStandInEditor({"List.uproject", "--list"}, Project);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
+	const std::string& Out = Run.StdOut;
+	const size_t SubMenu = Out.find("SubMenu \"Kestrane QORIN\" tip \"Performance Analysis: textures, shaders, bottlenecks\" icon KestraneQORINStyle/KestraneQORIN.Icon");
+	const size_t Combo = Out.find("ComboButton \"Kestrane QORIN\" tip \"QORIN\" icon KestraneQORINStyle/KestraneQORIN.Icon");
+	ASSERT_NE(SubMenu, std::string::npos) << Out;
+	ASSERT_NE(Combo, std::string::npos) << Out;
+	const size_t Full = Out.find("Entry \"Run Full Optimization Report\" tip \"Run texture, shader, and bottleneck report and save to file\" icon KestraneQORINStyle/KestraneQORIN.Icon", SubMenu);
+	const size_t Texture = Out.find("Entry \"Run Texture Audit\" tip \"List large textures and streaming recommendations\" icon KestraneQORINStyle/KestraneQORIN.Icon16", SubMenu);
+	const size_t Bottleneck = Out.find("Entry \"Run Bottleneck Report\" tip \"Log common bottlenecks and solvable fixes\" icon KestraneQORINStyle/KestraneQORIN.Icon16", SubMenu);
+	EXPECT_TRUE(SubMenu < Full && Full < Texture && Texture < Bottleneck && Bottleneck < Combo);
+	const size_t ComboFull = Out.find("Entry \"Run Full Optimization Report\" tip \"Run full report\"", Combo);
+	const size_t ComboTexture = Out.find("Entry \"Run Texture Audit\" tip \"Texture audit\"", Combo);
+	const size_t ComboBottleneck = Out.find("Entry \"Run Bottleneck Report\" tip \"Bottleneck report\"", Combo);
+	EXPECT_TRUE(Combo < ComboFull && ComboFull < ComboTexture && ComboTexture < ComboBottleneck);
+	EXPECT_EQ(Out.find("LogKestraneQORIN"), std::string::npos) << "listing runs nothing";
+}
+
+TEST(StandInEditor, FailedSaveExitsWithOneAndSaysSo)
+{
+	const std::filesystem::path Project = MakeProject("SaveFails", SmallProject);
+	std::filesystem::create_directories(Project / "Saved");
+	std::ofstream(Project / "Saved" / "KestraneQORIN") << "a file where the report folder should be";
+
+	const FEditorRunResult Run = RunStandInEditor({"SaveFails.uproject", "--now", Now}, Project);
+
+	EXPECT_EQ(Run.ExitCode, 1);
+	EXPECT_NE(Run.StdOut.find("LogKestraneQORIN: Warning: Failed to save report to: Saved/KestraneQORIN/" + ReportName), std::string::npos) << Run.StdOut;
+	EXPECT_EQ(Run.StdOut.find("Report saved to"), std::string::npos);
+	EXPECT_NE(Run.StdOut.find("Message box:"), std::string::npos);
+}
+
+TEST(StandInEditor, BadCommandLinesAndProjectsExitWithTwoAndOneLineAndWriteNothing)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::vector<std::string> Args;
+		std::string AssetsJson;
+		std::string Expected;
+	};
+	const std::string Good = SmallProject;
+	const std::vector<FCase> Cases = {
+		{"no project", {}, Good, "no project file given"},
+		{"missing project", {"Nope.uproject"}, Good, "project file \"Nope.uproject\" not found"},
+		{"unknown option", {"P.uproject", "--frobnicate"}, Good, "unknown option \"--frobnicate\""},
+		{"two projects", {"P.uproject", "Q.uproject"}, Good, "unexpected argument \"Q.uproject\""},
+		{"menu without path", {"P.uproject", "--menu"}, Good, "--menu needs a value"},
+		{"missing menu entry", {"P.uproject", "--menu", "Window/Kestrane QORIN/Run Everything"}, Good, "no entry \"Run Everything\" in \"Window/Kestrane QORIN\""},
+		{"menu path to a menu", {"P.uproject", "--menu", "Window/Kestrane QORIN"}, Good, "opens a menu"},
+		{"missing toolbar button", {"P.uproject", "--toolbar", "Nope/Run Texture Audit"}, Good, "no entry \"Nope\""},
+		{"call of a private function", {"P.uproject", "--call", "FlushReportToFile"}, Good, "--call FlushReportToFile: no BlueprintCallable function"},
+		{"unknown setting", {"P.uproject", "--set", "ReportBuffer=x"}, Good, "no editable property \"ReportBuffer\""},
+		{"setting without value", {"P.uproject", "--set", "TextureAuditMaxEntries"}, Good, "--set needs NAME=VALUE"},
+		{"number that does not parse", {"P.uproject", "--set", "TextureAuditMaxEntries=lots"}, Good, "TextureAuditMaxEntries=lots"},
+		{"boolean that does not parse", {"P.uproject", "--set", "bWriteReportToFile=yes"}, Good, "bWriteReportToFile=yes"},
+		{"bad time", {"P.uproject", "--now", "noon"}, Good, "--now \"noon\""},
+		{"bad verbosity", {"P.uproject", "--log-verbosity", "Chatty"}, Good, "unknown verbosity \"Chatty\""},
+		{"unknown category", {"P.uproject", "--log-verbosity", "LogNope=Log"}, Good, "no log category \"LogNope\""},
+		{"bad action after a good one", {"P.uproject", "--call", "RunBottleneckReport", "--call", "Nope"}, Good, "--call Nope"},
+		{"malformed json", {"P.uproject"}, "{ \"assets\": [ }", "Assets.json:1:15: malformed JSON"},
+		{"unknown class", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Blueprint"}]})", "asset 0 (/Game/A.A): field \"class\": unknown class \"Blueprint\""},
+		{"unknown field", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Texture2D","colour":1}]})", "field \"colour\""},
+		{"field of another class", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Material","sizeX":4}]})", "field \"sizeX\": applies only to"},
+		{"wrong type", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Material","twoSided":"yes"}]})", "field \"twoSided\""},
+		{"out of range", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Texture2D","sizeX":-1}]})", "field \"sizeX\""},
+		{"duplicate path", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Material"},{"objectPath":"/Game/A.A","class":"Material"}]})", "duplicate objectPath (first at asset 0)"},
+		{"malformed path", {"P.uproject"}, R"({"assets":[{"objectPath":"Game/A","class":"Material"}]})", "malformed object path"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const std::filesystem::path Project = MakeProject("P", Case.AssetsJson);
+
+		const FEditorRunResult Run = RunStandInEditor(Case.Args, Project);
+
+		EXPECT_EQ(Run.ExitCode, 2);
+		EXPECT_EQ(SplitLines(Run.StdErr).size(), 1u) << Run.StdErr;
+		EXPECT_NE(Run.StdErr.find(Case.Expected), std::string::npos) << Run.StdErr;
+		EXPECT_EQ(Run.StdOut.find("LogKestraneQORIN"), std::string::npos) << "nothing ran";
+		EXPECT_FALSE(std::filesystem::exists(Project / "Saved"));
+	}
+}
