@@ -24,6 +24,12 @@ public:
 		return EditorSubsystemCollection.GetSubsystem<TEditorSubsystemClass>(TEditorSubsystemClass::StaticClass());
 	}
 
+	template <typename TEditorSubsystemClass>
+	TArray<TEditorSubsystemClass*> GetEditorSubsystemArrayCopy() const
+	{
+		return EditorSubsystemCollection.GetSubsystemArrayCopy<TEditorSubsystemClass>(TEditorSubsystemClass::StaticClass());
+	}
+
 private:
 	FSubsystemCollection<UEditorSubsystem> EditorSubsystemCollection;
 };

@@ -19,7 +19,8 @@ void FSubsystemCollectionBase::Initialize(UObject* NewOuter)
 	Outer = NewOuter;
 	for (UClass* Class : StandIn::GetDerivedClasses(BaseType))
 	{
-		if (Class->HasAnyClassFlags(CLASS_Abstract))
+		// One instance per class, however often its library registered it.
+		if (Class->HasAnyClassFlags(CLASS_Abstract) || GetSubsystemExact(Class))
 		{
 			continue;
 		}
@@ -45,7 +46,7 @@ void FSubsystemCollectionBase::Deinitialize()
 	Outer = nullptr;
 }
 
-USubsystem* FSubsystemCollectionBase::GetSubsystemInternal(UClass* SubsystemClass) const
+USubsystem* FSubsystemCollectionBase::GetSubsystemExact(const UClass* SubsystemClass) const
 {
 	for (USubsystem* Subsystem : Subsystems)
 	{
@@ -55,4 +56,35 @@ USubsystem* FSubsystemCollectionBase::GetSubsystemInternal(UClass* SubsystemClas
 		}
 	}
 	return nullptr;
+}
+
+USubsystem* FSubsystemCollectionBase::GetSubsystemInternal(UClass* SubsystemClass) const
+{
+	if (!SubsystemClass)
+	{
+		return nullptr;
+	}
+	if (USubsystem* Exact = GetSubsystemExact(SubsystemClass))
+	{
+		return Exact;
+	}
+	const TArray<USubsystem*> Derived = GetSubsystemArrayInternal(SubsystemClass);
+	return Derived.Num() > 0 ? Derived[0] : nullptr;
+}
+
+TArray<USubsystem*> FSubsystemCollectionBase::GetSubsystemArrayInternal(UClass* SubsystemClass) const
+{
+	TArray<USubsystem*> Result;
+	if (!SubsystemClass)
+	{
+		return Result;
+	}
+	for (USubsystem* Subsystem : Subsystems)
+	{
+		if (Subsystem->GetClass()->IsChildOf(SubsystemClass))
+		{
+			Result.Add(Subsystem);
+		}
+	}
+	return Result;
 }

@@ -18,9 +18,14 @@ public:
 	void Deinitialize();
 	bool IsInitialized() const { return Outer != nullptr; }
 
+	// The instance of exactly that class, else the first instance of a class derived from it, else null.
 	USubsystem* GetSubsystemInternal(UClass* SubsystemClass) const;
+	// Every instance of the class or of a class derived from it, in creation order.
+	TArray<USubsystem*> GetSubsystemArrayInternal(UClass* SubsystemClass) const;
 
 private:
+	USubsystem* GetSubsystemExact(const UClass* SubsystemClass) const;
+
 	UClass* BaseType;
 	UObject* Outer = nullptr;
 	TArray<USubsystem*> Subsystems;
@@ -39,5 +44,16 @@ public:
 	TSubsystemClass* GetSubsystem(const TSubclassOf<TSubsystemClass>& SubsystemClass) const
 	{
 		return static_cast<TSubsystemClass*>(GetSubsystemInternal(SubsystemClass));
+	}
+
+	template <typename TSubsystemClass>
+	TArray<TSubsystemClass*> GetSubsystemArrayCopy(const TSubclassOf<TSubsystemClass>& SubsystemClass) const
+	{
+		TArray<TSubsystemClass*> Result;
+		for (USubsystem* Subsystem : GetSubsystemArrayInternal(SubsystemClass))
+		{
+			Result.Add(static_cast<TSubsystemClass*>(Subsystem));
+		}
+		return Result;
 	}
 };
