@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything from nothing and runs the whole test suite: the debug build, then the
-# sanitizer build.
+# Builds everything from nothing and runs the whole test suite twice: the debug build (GCC), then
+# the sanitizer build (Clang, AddressSanitizer and UndefinedBehaviorSanitizer) with the bounded
+# fuzzers. KQ_SKIP_SANITIZE=1 runs the first only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,3 +11,9 @@ Jobs="${KQ_JOBS:-$(nproc)}"
 cmake --preset debug
 cmake --build --preset debug -j "$Jobs"
 ctest --preset debug -j "$Jobs"
+
+if [ "${KQ_SKIP_SANITIZE:-0}" != "1" ]; then
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j "$Jobs"
+	ctest --preset sanitize -j "$Jobs"
+fi
