@@ -59,6 +59,7 @@ TEST(HeaderErrors, WhatTheToolCannotReadFailsWithTheFileLineAndWhy)
 		{ClassWith("\tUPROPERTY()\n\tint32 Value\n"), 11, "expected a member variable after UPROPERTY(...), found '}'"},
 		{ClassWith("\tUFUNCTION()\n"), 10, "expected a function declaration after UFUNCTION(...), found '}'"},
 		{HeaderWith("/** Never closed.\nUCLASS()\n"), 4, "unterminated comment"},
+		{ClassWith("\tvoid Log() { Print(R\"x(never closed)\"); }\n"), 9, "unterminated raw string literal"},
 		{HeaderWith("UCLASS()\nclass UThing : public UObject\n{\n\tGENERATED_BODY()\n"), 8, "the body of UThing is never closed"},
 		// Classes the tool cannot reflect.
 		{HeaderWith("UCLASS()\nclass UThing : public UObject\n{\npublic:\n\tvoid Run();\n};\n"), 4, "class UThing has no GENERATED_BODY()"},
@@ -77,6 +78,7 @@ TEST(HeaderErrors, WhatTheToolCannotReadFailsWithTheFileLineAndWhy)
 		{ClassWith("#if WITH_EDITOR\n\tUFUNCTION()\n\tvoid Run();\n#endif\n"), 9, "#if inside the reflected class UThing is not supported"},
 		{HeaderWith("USTRUCT()\nstruct FThing\n" + ClassBody), 4, "USTRUCT is not supported by the stand-in's header tool"},
 		{HeaderWith("class FPlain\n{\n\tUPROPERTY()\n\tint32 Value;\n};\n"), 6, "UPROPERTY outside a UCLASS"},
+		{HeaderWith("DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnDone);\n"), 4, "DECLARE_DYNAMIC_MULTICAST_DELEGATE: dynamic delegates are not supported by the stand-in's header tool"},
 		// The include the generated body depends on.
 		{"#pragma once\nUCLASS()\nclass UThing : public UObject\n" + ClassBody, 2, "a header with a UCLASS must include \"Thing.generated.h\""},
 		{"#pragma once\n#include \"Thing.generated.h\"\n#include \"Other.h\"\nUCLASS()\nclass UThing : public UObject\n" + ClassBody, 3, "\"Thing.generated.h\" must be the last #include of the header"},

@@ -44,6 +44,7 @@ TEST(ParseHeader, ReadsTheClassItsFunctionsAndPropertiesWithTheirDeclarationsAnd
 		"\n"
 		"\tFString NotReflected;\n"
 		"\tvoid NotReflectedEither() { NotReflected = TEXT(\"}\"); }\n"
+		"\tconst char* Raw() const { return R\"(\"} UPROPERTY()\n)\"; }\n"
 		"\n"
 		"protected:\n"
 		"\tUFUNCTION()\n"
@@ -85,6 +86,7 @@ TEST(ParseHeader, ReadsTheClassItsFunctionsAndPropertiesWithTheirDeclarationsAnd
 							 }));
 	const FFunctionModel& Hook = Class.Functions[1];
 	EXPECT_EQ(Hook.Name, "Hook");
+	EXPECT_EQ(Hook.Line, 34);
 	EXPECT_TRUE(Hook.bVirtual);
 	EXPECT_TRUE(Hook.bConst);
 	EXPECT_EQ(Hook.Flags, (FFlags{"FUNC_Const", "FUNC_Native", "FUNC_Protected"}));

@@ -195,6 +195,36 @@ namespace HeaderTool
 				Token.Text = Value;
 			}
 
+			// R"delimiter(...)delimiter": nothing inside is escaped, and it may span lines.
+			void ReadRaw(FToken& Token)
+			{
+				const int StartLine = Line;
+				Advance();
+				std::string Delimiter;
+				while (Pos < Text.size() && Text[Pos] != '(' && Text[Pos] != '\n' && Delimiter.size() <= 16)
+				{
+					Delimiter += Text[Pos];
+					Advance();
+				}
+				if (Pos >= Text.size() || Text[Pos] != '(')
+				{
+					throw FHeaderToolError(File, StartLine, "malformed raw string literal");
+				}
+				Advance();
+				const std::string Close = ")" + Delimiter + "\"";
+				const size_t End = Text.find(Close, Pos);
+				if (End == std::string::npos)
+				{
+					throw FHeaderToolError(File, StartLine, "unterminated raw string literal");
+				}
+				Token.Kind = ETokenKind::String;
+				Token.Text = Text.substr(Pos, End - Pos);
+				while (Pos < End + Close.size())
+				{
+					Advance();
+				}
+			}
+
 			void ReadToken()
 			{
 				FToken Token;
@@ -211,8 +241,15 @@ namespace HeaderTool
 					}
 					Token.Kind = ETokenKind::Identifier;
 					Token.Text = Text.substr(Start, Pos - Start);
-					// A prefixed literal (u"", L'', u8"") is one literal token.
-					if (Pos < Text.size() && (Text[Pos] == '"' || Text[Pos] == '\'') && (Token.Text == "u" || Token.Text == "U" || Token.Text == "L" || Token.Text == "u8"))
+					// A prefixed literal (u"", L'', u8"", R"(...)") is one literal token.
+					const bool bRaw = !Token.Text.empty() && Token.Text.back() == 'R';
+					const std::string Prefix = bRaw ? Token.Text.substr(0, Token.Text.size() - 1) : Token.Text;
+					const bool bPrefix = Prefix.empty() || Prefix == "u" || Prefix == "U" || Prefix == "L" || Prefix == "u8";
+					if (Pos < Text.size() && bRaw && bPrefix && Text[Pos] == '"')
+					{
+						ReadRaw(Token);
+					}
+					else if (Pos < Text.size() && !Prefix.empty() && !bRaw && bPrefix && (Text[Pos] == '"' || Text[Pos] == '\''))
 					{
 						ReadQuoted(Text[Pos], Token);
 					}

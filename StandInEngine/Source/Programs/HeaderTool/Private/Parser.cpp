@@ -22,6 +22,12 @@ namespace HeaderTool
 			return Token.IsIdentifier() && std::any_of(std::begin(ReflectionMacros), std::end(ReflectionMacros), [&](const char* Macro) { return Token.Text == Macro; });
 		}
 
+		// Dynamic delegates are reflected by the engine's tool; this one cannot, so it must not pass them.
+		bool IsDynamicDelegate(const FToken& Token)
+		{
+			return Token.IsIdentifier() && Token.Text.compare(0, 16, "DECLARE_DYNAMIC_") == 0;
+		}
+
 		bool IsApiMacro(const FToken& Token)
 		{
 			const std::string& Text = Token.Text;
@@ -101,6 +107,10 @@ namespace HeaderTool
 					if (IsReflectionMacro(Token))
 					{
 						Fail(Token, Token.Text + " outside a UCLASS");
+					}
+					if (IsDynamicDelegate(Token))
+					{
+						Fail(Token, Token.Text + ": dynamic delegates are not supported by the stand-in's header tool");
 					}
 					if (Token.Is("{"))
 					{
@@ -467,6 +477,10 @@ namespace HeaderTool
 					if (IsReflectionMacro(Token))
 					{
 						Fail(Token, Token.Text + " inside a nested type or a function body is not supported");
+					}
+					if (IsDynamicDelegate(Token))
+					{
+						Fail(Token, Token.Text + ": dynamic delegates are not supported by the stand-in's header tool");
 					}
 					if (Token.Is("(") || Token.Is("[") || Token.Is("{"))
 					{
