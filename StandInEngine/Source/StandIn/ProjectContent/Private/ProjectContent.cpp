@@ -40,25 +40,39 @@ namespace
 		return Records;
 	}
 
-	// The parts of an object path, split as the registry splits them.
+	// The package and asset names of an object path, split at its last '.'.
 	struct FSplitPath
 	{
 		FName PackageName;
-		FName PackagePath;
 		FName AssetName;
+		std::u16string_view Package;
 	};
 
 	FSplitPath SplitObjectPath(const FString& ObjectPath, EFindName FindType)
 	{
 		const std::u16string_view Path = ObjectPath.GetStdView();
 		const size_t Dot = Path.rfind(u'.');
-		const std::u16string_view Package = Path.substr(0, Dot);
-		const size_t Slash = Package.rfind(u'/');
 		FSplitPath Split;
-		Split.PackageName = FName(FStringView(Package), FindType);
-		Split.PackagePath = (Slash == std::u16string_view::npos) ? FName() : FName(FStringView(Package.substr(0, Slash)), FindType);
+		Split.Package = Path.substr(0, Dot);
+		Split.PackageName = FName(FStringView(Split.Package), FindType);
 		Split.AssetName = (Dot == std::u16string_view::npos) ? FName() : FName(FStringView(Path.substr(Dot + 1)), FindType);
 		return Split;
+	}
+
+	// The folder of a package, "/Game/Textures" for "/Game/Textures/T_Rock". Records come folder by
+	// folder, so the last folder's name is usually the one wanted again.
+	FName PackagePathOf(std::u16string_view Package)
+	{
+		static std::u16string LastFolder;
+		static FName LastName;
+		const size_t Slash = Package.rfind(u'/');
+		const std::u16string_view Folder = (Slash == std::u16string_view::npos) ? std::u16string_view() : Package.substr(0, Slash);
+		if (Folder != LastFolder)
+		{
+			LastFolder = Folder;
+			LastName = FName(FStringView(Folder));
+		}
+		return LastName;
 	}
 
 	FTopLevelAssetPath SplitClassPath(const FString& ClassPath)
@@ -165,7 +179,7 @@ void StandIn::FProjectContent::AddAsset(const FAssetRecord& Record)
 	const uint32 Cookie = (uint32)Records.size();
 	Records.push_back(FStoredRecord{Record.EstimatedTotal, Record.Exclusive, Record.SizeX, Record.SizeY, Record.StreamingIndex, Record.BlendMode, Record.PixelFormat, Record.LODGroup, Record.bTwoSided});
 
-	FAssetRegistryContent::AddAsset(FAssetData(Split.PackageName, Split.PackagePath, Split.AssetName, Listed.Path));
+	FAssetRegistryContent::AddAsset(FAssetData(Split.PackageName, PackagePathOf(Split.Package), Split.AssetName, Listed.Path));
 	FPackageStore::AddObject(Split.PackageName, Split.AssetName, LoadsAs.Class, Record.PackageState, &PopulateObject, Cookie);
 }
 

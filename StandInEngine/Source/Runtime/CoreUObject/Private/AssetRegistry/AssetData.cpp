@@ -1,6 +1,7 @@
 #include "AssetRegistry/AssetData.h"
 
 #include "StandIn/PackageStore.h"
+#include "UObject/PackageStoreInternal.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -18,11 +19,10 @@ UObject* FAssetData::GetAsset(TSet<FName> /*LoadTags*/) const
 	{
 		return nullptr;
 	}
-	const FString PackageNameString = PackageName.ToString();
-	UPackage* Package = FindPackage(nullptr, *PackageNameString);
+	UPackage* Package = StandIn::Private::FindPackageInMemory(PackageName);
 	if (!Package || !Package->IsFullyLoaded())
 	{
-		Package = LoadPackage(nullptr, *PackageNameString, LOAD_None);
+		Package = LoadPackage(nullptr, *PackageName.ToString(), LOAD_None);
 	}
 	return Package ? StandIn::FPackageStore::FindObject(Package, AssetName) : nullptr;
 }

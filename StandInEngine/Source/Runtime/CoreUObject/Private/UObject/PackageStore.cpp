@@ -1,6 +1,7 @@
 #include "StandIn/PackageStore.h"
 
 #include "UObject/Class.h"
+#include "UObject/PackageStoreInternal.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -21,6 +22,8 @@ namespace
 		UClass* Class = nullptr;
 		FPopulateObjectFn Populate = nullptr;
 		UObject* Loaded = nullptr;
+		// The package object once it exists; package objects live as long as the process.
+		UPackage* Package = nullptr;
 		uint32 Cookie = 0;
 		uint32 NextInPackage = NoEntry;
 		uint32 LastInPackage = NoEntry;
@@ -142,7 +145,12 @@ namespace
 
 	UPackage* LoadWholePackage(FStore& Store, uint32 Head)
 	{
-		UPackage* Package = CreatePackage(*Store.Entries[Head].PackageName.ToString());
+		FObjectEntry& First = Store.Entries[Head];
+		if (!First.Package)
+		{
+			First.Package = CreatePackage(*First.PackageName.ToString());
+		}
+		UPackage* Package = First.Package;
 		for (uint32 At = Head; At != NoEntry; At = Store.Entries[At].NextInPackage)
 		{
 			Construct(Store.Entries[At], Package);
@@ -153,10 +161,26 @@ namespace
 
 	UPackage* FindFullyLoadedPackage(FName PackageName)
 	{
-		UPackage* Package = FindPackage(nullptr, *PackageName.ToString());
+		UPackage* Package = StandIn::Private::FindPackageInMemory(PackageName);
 		return (Package && Package->IsFullyLoaded()) ? Package : nullptr;
 	}
 } // namespace
+
+UPackage* StandIn::Private::FindPackageInMemory(FName PackageName)
+{
+	FStore& Store = FStore::Get();
+	const uint32 Head = Store.Index.Find(PackageName);
+	if (Head != NoEntry && Store.Entries[Head].Package)
+	{
+		return Store.Entries[Head].Package;
+	}
+	UPackage* Package = FindPackage(nullptr, *PackageName.ToString());
+	if (Head != NoEntry)
+	{
+		Store.Entries[Head].Package = Package;
+	}
+	return Package;
+}
 
 void StandIn::FPackageStore::AddObject(FName PackageName, FName ObjectName, UClass* Class, EPackageState State, FPopulateObjectFn Populate, uint32 Cookie)
 {
@@ -239,13 +263,10 @@ void StandIn::FPackageStore::Reset()
 	{
 		delete Entry.Loaded;
 		Entry.Loaded = nullptr;
-		if (Entry.LastInPackage != NoEntry)
+		if (Entry.Package)
 		{
 			// Package objects live as long as the process; emptied, they load again next time.
-			if (UPackage* Package = FindPackage(nullptr, *Entry.PackageName.ToString()))
-			{
-				Package->MarkAsUnloaded();
-			}
+			Entry.Package->MarkAsUnloaded();
 		}
 	}
 	std::vector<FObjectEntry>().swap(Store.Entries);
