@@ -141,7 +141,7 @@ void UKestraneQORINSubsystem::RunTextureAudit()
 	int32 NumAtThreshold = 0;
 	int32 NumNonStreamingNonUI = 0;
 
-	const int32 NumScanned = ScanAssetsOfClass(TEXT("Texture2D"), UTexture2D::StaticClass(), [&](const FAssetData& AssetData, UObject* Object)
+	auto AuditTexture = [&](const FAssetData& AssetData, UObject* Object)
 	{
 		UTexture2D* Texture = static_cast<UTexture2D*>(Object);
 
@@ -172,7 +172,8 @@ void UKestraneQORINSubsystem::RunTextureAudit()
 			Entry.PixelFormat = FString::Printf(TEXT("%d"), (int32)(uint8)Texture->GetPixelFormat(0));
 			Entry.bStreaming = bStreaming;
 		}
-	});
+	};
+	const int32 NumScanned = ScanAssetsOfClass(TEXT("Texture2D"), UTexture2D::StaticClass(), AuditTexture);
 
 	// Equal sizes go by path, so an unchanged project gives the same report every time.
 	Entries.Sort([](const FTextureAuditEntry& A, const FTextureAuditEntry& B)
@@ -209,7 +210,7 @@ void UKestraneQORINSubsystem::RunShaderMaterialAudit()
 
 	int32 NumScanned = 0;
 	int32 NumExpensive = 0;
-	ScanAssetsOfClass(TEXT("Material"), UMaterial::StaticClass(), [&](const FAssetData& /*AssetData*/, UObject* Object)
+	auto AuditMaterial = [&](const FAssetData& /*AssetData*/, UObject* Object)
 	{
 		const UMaterial* Material = static_cast<const UMaterial*>(Object);
 		++NumScanned;
@@ -221,7 +222,8 @@ void UKestraneQORINSubsystem::RunShaderMaterialAudit()
 		{
 			++NumExpensive;
 		}
-	});
+	};
+	ScanAssetsOfClass(TEXT("Material"), UMaterial::StaticClass(), AuditMaterial);
 
 	LogToReport(FString::Printf(TEXT("Materials scanned: %d"), NumScanned));
 	LogToReport(FString::Printf(TEXT("Potentially complex / expensive: %d"), NumExpensive));
