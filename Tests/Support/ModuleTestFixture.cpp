@@ -1,0 +1,142 @@
+#include "Support/ModuleTestFixture.h"
+
+#include "Containers/StringConv.h"
+#include "Modules/ModuleManager.h"
+#include "StandIn/EditorLifecycle.h"
+#include "StandIn/LevelEditorMenus.h"
+#include "StandIn/LocalClock.h"
+#include "StandIn/MessageDialogRecord.h"
+#include "StandIn/PluginRegistry.h"
+#include "StandIn/ProjectContent.h"
+#include "StandIn/ProjectContext.h"
+#include "StandIn/SlateApplicationLifecycle.h"
+
+void FModuleTest::SetUp()
+{
+	const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
+	ProjectDir = std::filesystem::temp_directory_path() / "KestraneQORINModuleTests" / (std::string(Info->test_suite_name()) + "." + Info->name());
+	std::filesystem::remove_all(ProjectDir);
+	std::filesystem::create_directories(ProjectDir);
+	StandIn::SetProjectDir(FString(StringConv::Utf8ToUtf16(ProjectDir.string())));
+	StandIn::FreezeLocalTime(FDateTime(2026, 3, 14, 15, 9, 26));
+	StandIn::FProjectContent::Reset();
+	StandIn::ResetShownMessageDialogs();
+	StandIn::ResetEnsureReports();
+	StandIn::RegisterPlugin(PluginName, FString(StringConv::Utf8ToUtf16(PluginDir.string())));
+	StandIn::InitializeSlateApplication();
+	StandIn::StartEditor();
+	Log = std::make_unique<FLogCapture>(TEXT("LogKestraneQORIN"));
+}
+
+void FModuleTest::TearDown()
+{
+	FModuleManager::Get().UnloadModule("KestraneQORIN");
+	FModuleManager::Get().UnloadModule("LevelEditor");
+	Log.reset();
+	StandIn::StopEditor();
+	StandIn::SetTextureReloadHook(FSimpleDelegate());
+	StandIn::ShutdownSlateApplication();
+	StandIn::UnregisterPlugin(PluginName);
+	StandIn::ResetShownMessageDialogs();
+	StandIn::FProjectContent::Reset();
+	StandIn::ResetLocalClock();
+	std::filesystem::remove_all(ProjectDir);
+}
+
+IModuleInterface* FModuleTest::LoadPluginModule()
+{
+	IModuleInterface* Module = FModuleManager::Get().LoadModule("KestraneQORIN");
+	EXPECT_NE(Module, nullptr);
+	return Module;
+}
+
+FLevelEditorModule* FModuleTest::LevelEditor()
+{
+	return FModuleManager::GetModulePtr<FLevelEditorModule>("LevelEditor");
+}
+
+UKestraneQORINSubsystem* FModuleTest::EditorSubsystem()
+{
+	return GEditor ? GEditor->GetEditorSubsystem<UKestraneQORINSubsystem>() : nullptr;
+}
+
+TSharedPtr<const StandIn::FMultiBox> FModuleTest::BuildWindowMenu()
+{
+	FLevelEditorModule* Editor = LevelEditor();
+	if (!Editor)
+	{
+		ADD_FAILURE() << "the Level Editor is not loaded";
+		return nullptr;
+	}
+	const TSharedRef<const StandIn::FMultiBox> MenuBar = StandIn::BuildLevelEditorMenuBar(*Editor);
+	const StandIn::FMultiBlock* Window = StandIn::FindBlock(*MenuBar, TEXT("Window"));
+	if (!Window)
+	{
+		ADD_FAILURE() << "the menu bar has no Window menu";
+		return nullptr;
+	}
+	return StandIn::OpenBlock(*Window);
+}
+
+TSharedPtr<const StandIn::FMultiBox> FModuleTest::BuildToolBar()
+{
+	FLevelEditorModule* Editor = LevelEditor();
+	if (!Editor)
+	{
+		ADD_FAILURE() << "the Level Editor is not loaded";
+		return nullptr;
+	}
+	return StandIn::BuildLevelEditorToolBar(*Editor);
+}
+
+TSharedPtr<const StandIn::FMultiBox> FModuleTest::OpenReportsSubMenu()
+{
+	const TSharedPtr<const StandIn::FMultiBox> Window = BuildWindowMenu();
+	const StandIn::FMultiBlock* SubMenu = Window ? StandIn::FindBlock(*Window, TEXT("Kestrane QORIN")) : nullptr;
+	return SubMenu ? StandIn::OpenBlock(*SubMenu) : nullptr;
+}
+
+TSharedPtr<const StandIn::FMultiBox> FModuleTest::OpenToolbarReportsMenu()
+{
+	const TSharedPtr<const StandIn::FMultiBox> ToolBar = BuildToolBar();
+	const StandIn::FMultiBlock* Combo = ToolBar ? StandIn::FindBlock(*ToolBar, TEXT("Kestrane QORIN")) : nullptr;
+	return Combo ? StandIn::OpenBlock(*Combo) : nullptr;
+}
+
+std::string FModuleTest::ReportText() const
+{
+	const UKestraneQORINSubsystem* Subsystem = EditorSubsystem();
+	return Subsystem ? Utf8(Subsystem->ReportBuffer) : "<no subsystem>";
+}
+
+void FModuleTest::ForgetEarlierPicks()
+{
+	if (UKestraneQORINSubsystem* Subsystem = EditorSubsystem())
+	{
+		Subsystem->ReportBuffer.Empty();
+	}
+	Log->Messages.clear();
+	StandIn::ResetShownMessageDialogs();
+}
+
+std::string Utf8(const FString& Text)
+{
+	return StringConv::Utf16ToUtf8(Text.GetStdView());
+}
+
+std::string Utf8(const FText& Text)
+{
+	return Utf8(Text.ToString());
+}
+
+std::string LocalisedAs(const FText& Text)
+{
+	const TOptional<FString> Namespace = FTextInspector::GetNamespace(Text);
+	const TOptional<FString> Key = FTextInspector::GetKey(Text);
+	const FString* Source = FTextInspector::GetSourceString(Text);
+	if (!Namespace.IsSet() || !Key.IsSet() || !Source)
+	{
+		return "<not localisable>";
+	}
+	return Utf8(Namespace.GetValue()) + "/" + Utf8(Key.GetValue()) + ": " + Utf8(*Source);
+}

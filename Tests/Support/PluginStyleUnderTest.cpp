@@ -1,0 +1,2 @@
+// See PluginStyleUnderTest.h.
+#include "../../KestraneQORIN/Source/KestraneQORIN/Private/KestraneQORINStyle.cpp"
