@@ -1,0 +1,235 @@
+// The plugin's audits and full report on synthetic content, and the floors they are held against.
+#include "AuditBenchmarks.h"
+
+#include "AssetRegistry/ARFilter.h"
+#include "AssetRegistry/AssetData.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "AssetRegistry/IAssetRegistry.h"
+#include "BenchmarkContent.h"
+#include "BenchmarkSupport.h"
+#include "Containers/StringConv.h"
+#include "Engine/Texture2D.h"
+#include "KestraneQORINSubsystem.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/TopLevelAssetPath.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KestraneQORINBench
+{
+	namespace
+	{
+		struct FSubsystemDeleter
+		{
+			void operator()(UKestraneQORINSubsystem* Subsystem) const { delete Subsystem; }
+		};
+		using FSubsystemPtr = std::unique_ptr<UKestraneQORINSubsystem, FSubsystemDeleter>;
+
+		FSubsystemPtr MakeSubsystem(int32 MaxEntries)
+		{
+			FSubsystemPtr Subsystem(NewSubsystem());
+			Subsystem->TextureAuditMaxEntries = MaxEntries;
+			return Subsystem;
+		}
+
+		// Arguments: record count, percent at threshold. Each audit appends to the report text, so
+		// it is emptied first, as the full report itself would.
+		void RunTextureAuditSuite(benchmark::State& State, int32 MaxEntries)
+		{
+			UseContent(EContentKind::Textures, State.range(0), (int32)State.range(1));
+			FSubsystemPtr Subsystem = MakeSubsystem(MaxEntries);
+			for (auto _ : State)
+			{
+				Subsystem->ReportBuffer.Empty();
+				Subsystem->RunTextureAudit();
+			}
+			SetSuiteCounters(State, State.range(0), ReportUtf8Bytes(*Subsystem));
+		}
+
+		void BM_TextureAudit(benchmark::State& State)
+		{
+			RunTextureAuditSuite(State, 100);
+		}
+
+		void BM_TextureAuditAllRows(benchmark::State& State)
+		{
+			RunTextureAuditSuite(State, 0);
+		}
+
+		// Argument: record count, all of them materials.
+		void BM_MaterialAudit(benchmark::State& State)
+		{
+			UseContent(EContentKind::Materials, State.range(0), 0);
+			FSubsystemPtr Subsystem = MakeSubsystem(100);
+			for (auto _ : State)
+			{
+				Subsystem->ReportBuffer.Empty();
+				Subsystem->RunShaderMaterialAudit();
+			}
+			SetSuiteCounters(State, State.range(0), ReportUtf8Bytes(*Subsystem));
+		}
+
+		// Arguments: record count, percent at threshold. The report empties its own text and
+		// overwrites one file, as the clock stands still.
+		void RunFullReportSuite(benchmark::State& State, int32 MaxEntries)
+		{
+			UseContent(EContentKind::Textures, State.range(0), (int32)State.range(1));
+			FSubsystemPtr Subsystem = MakeSubsystem(MaxEntries);
+			for (auto _ : State)
+			{
+				Subsystem->RunFullOptimizationReport();
+			}
+			const std::filesystem::path File = ProjectDir() / "Saved" / "KestraneQORIN" / StringConv::Utf16ToUtf8(Subsystem->ReportFileName.GetStdView());
+			std::error_code Error;
+			const uintmax_t FileBytes = std::filesystem::file_size(File, Error);
+			if (Error)
+			{
+				State.SkipWithError("the full report wrote no file");
+				return;
+			}
+			SetSuiteCounters(State, State.range(0), (int64)FileBytes);
+		}
+
+		void BM_FullReport(benchmark::State& State)
+		{
+			RunFullReportSuite(State, 100);
+		}
+
+		void BM_FullReportAllRows(benchmark::State& State)
+		{
+			RunFullReportSuite(State, 0);
+		}
+
+		// Argument: record count. What the texture scan cannot avoid: the same query, and GetAsset
+		// and the class test on every record, with nothing done per texture.
+		void BM_FloorScan(benchmark::State& State)
+		{
+			UseContent(EContentKind::Textures, State.range(0), 100);
+			UClass* const TextureClass = UTexture2D::StaticClass();
+			for (auto _ : State)
+			{
+				IAssetRegistry& AssetRegistry = FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get();
+				FTopLevelAssetPath ClassPath;
+				ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(TEXT("Texture2D")));
+				FARFilter Filter;
+				Filter.ClassPaths.Add(ClassPath);
+				Filter.bRecursiveClasses = true;
+				TArray<FAssetData> Assets;
+				AssetRegistry.GetAssets(Filter, Assets, true);
+				int64 NumVisited = 0;
+				for (const FAssetData& AssetData : Assets)
+				{
+					UObject* Object = AssetData.GetAsset();
+					if (Object != nullptr && Object->IsA(TextureClass))
+					{
+						++NumVisited;
+					}
+				}
+				benchmark::DoNotOptimize(NumVisited);
+			}
+			SetSuiteCounters(State, State.range(0), 0);
+		}
+
+		// A texture row's fields, ready to print.
+		struct FRowFields
+		{
+			int64 Bytes;
+			int32 SizeX;
+			int32 SizeY;
+			int32 PixelFormat;
+			bool bStreaming;
+			std::string Path;
+		};
+
+		// The rows the all-rows texture audit of that content writes, in registry order.
+		const std::vector<FRowFields>& RowsOf(int64 NumRecords, int32 PercentAtThreshold)
+		{
+			static std::vector<FRowFields> Rows;
+			static int64 CachedRecords = -1;
+			static int32 CachedPercent = -1;
+			if (CachedRecords != NumRecords || CachedPercent != PercentAtThreshold)
+			{
+				std::vector<FRowFields>().swap(Rows);
+				for (int64 Index = 0; Index < NumRecords; ++Index)
+				{
+					const FTextureDesc Desc = MakeTexture(Index, PercentAtThreshold);
+					if ((float)Desc.MeasuredBytes() >= 1048576.0f)
+					{
+						Rows.push_back({Desc.MeasuredBytes(), Desc.SizeX, Desc.SizeY, Desc.PixelFormat, Desc.StreamingIndex != INDEX_NONE, StringConv::Utf16ToUtf8(Desc.ObjectPath)});
+					}
+				}
+				CachedRecords = NumRecords;
+				CachedPercent = PercentAtThreshold;
+			}
+			return Rows;
+		}
+
+		// Arguments: record count, percent at threshold. The least a report of that many rows can
+		// cost: each row printed once into one growing string, written with one call.
+		void BM_FloorRows(benchmark::State& State)
+		{
+			const std::vector<FRowFields>& Rows = RowsOf(State.range(0), (int32)State.range(1));
+			const std::string Path = (ProjectDir() / "FloorRows.txt").string();
+			int64 Written = 0;
+			for (auto _ : State)
+			{
+				std::string Text;
+				char Line[1024];
+				for (const FRowFields& Row : Rows)
+				{
+					const int Length = std::snprintf(Line, sizeof(Line), "  %.2f MB | %dx%d | %d | %s%s\n", (double)Row.Bytes / 1048576.0, Row.SizeX, Row.SizeY, Row.PixelFormat, Row.Path.c_str(),
+						Row.bStreaming ? "" : " [REC: enable streaming or reduce size]");
+					Text.append(Line, (size_t)Length);
+				}
+				FILE* File = std::fopen(Path.c_str(), "wb");
+				if (File == nullptr)
+				{
+					State.SkipWithError("cannot open the floor's file");
+					return;
+				}
+				Written = (int64)std::fwrite(Text.data(), 1, Text.size(), File);
+				std::fclose(File);
+			}
+			State.counters["Rows"] = (double)Rows.size();
+			SetSuiteCounters(State, (int64)Rows.size(), Written);
+		}
+
+		// One family per percent, so each fits its own growth over the record counts.
+		void RegisterByPercent(const char* Name, void (*Suite)(benchmark::State&))
+		{
+			for (const int32 Percent : PercentsAtThreshold)
+			{
+				benchmark::internal::Benchmark* Family = benchmark::RegisterBenchmark(Name, Suite);
+				for (const int64 NumRecords : RecordCounts)
+				{
+					Family->Args({NumRecords, Percent});
+				}
+				Family->Unit(benchmark::kMillisecond)->Complexity(benchmark::oAuto);
+			}
+		}
+
+		void RegisterByCount(const char* Name, void (*Suite)(benchmark::State&))
+		{
+			benchmark::internal::Benchmark* Family = benchmark::RegisterBenchmark(Name, Suite);
+			for (const int64 NumRecords : RecordCounts)
+			{
+				Family->Arg(NumRecords);
+			}
+			Family->Unit(benchmark::kMillisecond)->Complexity(benchmark::oAuto);
+		}
+	} // namespace
+
+	void RegisterSuites()
+	{
+		RegisterByCount("BM_FloorScan", &BM_FloorScan);
+		RegisterByPercent("BM_FloorRows", &BM_FloorRows);
+		RegisterByPercent("BM_TextureAudit", &BM_TextureAudit);
+		RegisterByPercent("BM_TextureAuditAllRows", &BM_TextureAuditAllRows);
+		RegisterByCount("BM_MaterialAudit", &BM_MaterialAudit);
+		RegisterByPercent("BM_FullReport", &BM_FullReport);
+		RegisterByPercent("BM_FullReportAllRows", &BM_FullReportAllRows);
+	}
+}
