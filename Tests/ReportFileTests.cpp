@@ -112,7 +112,8 @@ TEST_F(ReportFileWriter, FailedSaveWarnsAndKeepsTextAndName)
 		int64 FailWritesAfterBytes;
 	};
 	const FCase Cases[] = {
-		{"folder cannot be created", true, false, -1},
+		// Saved/ read-only: neither the folder nor a file can be made there.
+		{"folder cannot be created", true, true, -1},
 		{"file cannot be opened", false, true, -1},
 		{"disk fills during the write", false, false, 10},
 	};
@@ -129,6 +130,7 @@ TEST_F(ReportFileWriter, FailedSaveWarnsAndKeepsTextAndName)
 		Subsystem->RunFullOptimizationReport();
 
 		EXPECT_TRUE(SavedMessages().empty());
+		EXPECT_FALSE(std::filesystem::exists(ReportFile())) << "no truncated report is left behind";
 		EXPECT_EQ(Log->LinesAt(ELogVerbosity::Warning), std::vector<std::string>{"Failed to save report to: " + ExpectedPath()});
 		EXPECT_EQ(StringConv::Utf16ToUtf8(Subsystem->ReportFileName.GetStdView()), "QORIN_Report_20260314_150926.txt");
 		EXPECT_EQ(ReportText().rfind("========== Kestrane QORIN - Full Optimization Report ==========\n", 0), 0u);

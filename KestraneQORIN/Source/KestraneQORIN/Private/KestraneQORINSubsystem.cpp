@@ -13,12 +13,15 @@
 #include "Misc/DateTime.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "Misc/ScopedSlowTask.h"
 #include "Modules/ModuleManager.h"
 #include "ProfilingDebugging/ResourceSize.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/TopLevelAssetPath.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogKestraneQORIN, Log, All);
+
+#define LOCTEXT_NAMESPACE "KestraneQORIN"
 
 namespace
 {
@@ -51,9 +54,11 @@ namespace
 	// registry lists: engine and plugin content included, in the registry's order. Packages not
 	// loaded yet are loaded, and stay loaded. Visit gets the record and its object, which is never
 	// null and always of Class. Returns how many records the registry listed, whether they loaded
-	// or not.
+	// or not. Loading can take minutes on a large project, so a progress dialog opens once the scan
+	// has taken longer than a second; it has no cancel button, because the report always runs to
+	// its end.
 	template <typename VisitorType>
-	int32 ScanAssetsOfClass(const TCHAR* ClassName, UClass* Class, VisitorType&& Visit)
+	int32 ScanAssetsOfClass(const TCHAR* ClassName, UClass* Class, const FText& ProgressText, VisitorType&& Visit)
 	{
 		FAssetRegistryModule& AssetRegistryModule = FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry"));
 		IAssetRegistry& AssetRegistry = AssetRegistryModule.Get();
@@ -66,8 +71,12 @@ namespace
 
 		TArray<FAssetData> Assets;
 		AssetRegistry.GetAssets(Filter, Assets, true);
+
+		FScopedSlowTask SlowTask((float)Assets.Num(), ProgressText);
+		SlowTask.MakeDialogDelayed(1.0f);
 		for (const FAssetData& AssetData : Assets)
 		{
+			SlowTask.EnterProgressFrame(1.0f);
 			UObject* Object = AssetData.GetAsset();
 			// A record whose package did not load, or whose object is of another class, is counted
 			// but not visited.
@@ -111,6 +120,9 @@ void UKestraneQORINSubsystem::FlushReportToFile()
 	}
 	else
 	{
+		// A save that failed midway leaves a truncated file; remove it, so every file in the report
+		// folder is a whole report.
+		IFileManager::Get().Delete(*Path);
 		UE_LOG(LogKestraneQORIN, Warning, TEXT("Failed to save report to: %s"), *Path);
 	}
 }
@@ -173,7 +185,7 @@ void UKestraneQORINSubsystem::RunTextureAudit()
 			Entry.bStreaming = bStreaming;
 		}
 	};
-	const int32 NumScanned = ScanAssetsOfClass(TEXT("Texture2D"), UTexture2D::StaticClass(), AuditTexture);
+	const int32 NumScanned = ScanAssetsOfClass(TEXT("Texture2D"), UTexture2D::StaticClass(), LOCTEXT("ScanningTextures", "Kestrane QORIN: scanning textures\u2026"), AuditTexture);
 
 	// Equal sizes go by path, so an unchanged project gives the same report every time.
 	Entries.Sort([](const FTextureAuditEntry& A, const FTextureAuditEntry& B)
@@ -223,7 +235,7 @@ void UKestraneQORINSubsystem::RunShaderMaterialAudit()
 			++NumExpensive;
 		}
 	};
-	ScanAssetsOfClass(TEXT("Material"), UMaterial::StaticClass(), AuditMaterial);
+	ScanAssetsOfClass(TEXT("Material"), UMaterial::StaticClass(), LOCTEXT("ScanningMaterials", "Kestrane QORIN: scanning materials\u2026"), AuditMaterial);
 
 	LogToReport(FString::Printf(TEXT("Materials scanned: %d"), NumScanned));
 	LogToReport(FString::Printf(TEXT("Potentially complex / expensive: %d"), NumExpensive));
@@ -254,3 +266,5 @@ void UKestraneQORINSubsystem::RunFullOptimizationReport()
 
 	FlushReportToFile();
 }
+
+#undef LOCTEXT_NAMESPACE

@@ -3,6 +3,7 @@
 #include "AssetsJsonLoader.h"
 #include "ConsoleOutputDevice.h"
 #include "MenuPath.h"
+#include "TerminalFeedbackContext.h"
 
 #include "Containers/StringConv.h"
 #include "Editor.h"
@@ -104,8 +105,10 @@ namespace StandInEditor
 		public:
 			FEditorRun(const std::string& ProjectFolder, const StandInProject::FProjectDesc& Project, std::optional<FDateTime> Now)
 				: Console(FName(TEXT("LogKestraneQORIN")))
+				, PreviousFeedback(GWarn)
 			{
 				GLog->AddOutputDevice(&Console);
+				GWarn = &Feedback;
 				StandIn::SetProjectDir(ToTChar(ProjectFolder));
 				if (Now)
 				{
@@ -130,10 +133,13 @@ namespace StandInEditor
 				StandIn::ResetLocalClock();
 				Console.Flush();
 				GLog->RemoveOutputDevice(&Console);
+				GWarn = PreviousFeedback;
 			}
 
 			bool bPluginLoaded = false;
 			FConsoleOutputDevice Console;
+			FTerminalFeedbackContext Feedback;
+			FFeedbackContext* PreviousFeedback;
 		};
 
 		struct FResolvedAction
