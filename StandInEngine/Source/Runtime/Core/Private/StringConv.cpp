@@ -8,12 +8,25 @@ namespace StringConv
 		const size_t Count = Text.size();
 		for (size_t Index = 0; Index < Count; ++Index)
 		{
-			uint32 CodePoint = Text[Index];
-			if (CodePoint < 0x80)
+			if (Text[Index] < 0x80)
 			{
-				Out.push_back((char)CodePoint);
+				// Reports and paths are nearly all ASCII, so a whole run of it is copied at once.
+				size_t RunEnd = Index + 1;
+				while (RunEnd < Count && Text[RunEnd] < 0x80)
+				{
+					++RunEnd;
+				}
+				const size_t Start = Out.size();
+				Out.resize(Start + (RunEnd - Index));
+				char* Dest = Out.data() + Start;
+				for (size_t At = Index; At < RunEnd; ++At)
+				{
+					*Dest++ = (char)Text[At];
+				}
+				Index = RunEnd - 1;
 				continue;
 			}
+			uint32 CodePoint = Text[Index];
 			if (CodePoint >= 0xD800 && CodePoint <= 0xDBFF)
 			{
 				const bool bPaired = Index + 1 < Count && Text[Index + 1] >= 0xDC00 && Text[Index + 1] <= 0xDFFF;

@@ -1,7 +1,11 @@
 #include "Internationalization/Text.h"
 
+// Every empty text shares one data, as the engine's do, so a default argument costs no allocation.
 FText::FText()
-	: Data(MakeShared<const FData>())
+	: Data([]() {
+		static const TSharedPtr<const FData> Empty = MakeShared<const FData>();
+		return Empty;
+	}())
 {
 }
 

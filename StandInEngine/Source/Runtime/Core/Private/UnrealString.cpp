@@ -1,8 +1,11 @@
 #include "Containers/UnrealString.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -16,10 +19,34 @@ namespace
 		return (C >= u'a' && C <= u'z') ? (TCHAR)(C - (u'a' - u'A')) : C;
 	}
 
+	// Where the two runs of Count characters first differ, or Count; four characters a step.
+	size_t FirstDifference(const TCHAR* A, const TCHAR* B, size_t Count)
+	{
+		size_t Index = 0;
+		for (; Index + 4 <= Count; Index += 4)
+		{
+			uint64 WordA;
+			uint64 WordB;
+			std::memcpy(&WordA, A + Index, sizeof(WordA));
+			std::memcpy(&WordB, B + Index, sizeof(WordB));
+			if (WordA != WordB)
+			{
+				break;
+			}
+		}
+		while (Index < Count && A[Index] == B[Index])
+		{
+			++Index;
+		}
+		return Index;
+	}
+
 	int32 CompareRange(std::u16string_view A, std::u16string_view B, ESearchCase::Type SearchCase)
 	{
 		const size_t Count = std::min(A.size(), B.size());
-		for (size_t Index = 0; Index < Count; ++Index)
+		// Sorted paths and names share long prefixes spelled alike, so identical characters are
+		// skipped in bulk and only a difference is case-folded.
+		for (size_t Index = FirstDifference(A.data(), B.data(), Count); Index < Count; Index += 1 + FirstDifference(A.data() + Index + 1, B.data() + Index + 1, Count - Index - 1))
 		{
 			TCHAR CA = A[Index];
 			TCHAR CB = B[Index];
@@ -198,9 +225,11 @@ namespace UE::Core::Private
 
 		void AppendAscii(std::u16string& Out, const char* Text, int Length)
 		{
+			const size_t Start = Out.size();
+			Out.resize(Start + (size_t)Length);
 			for (int Index = 0; Index < Length; ++Index)
 			{
-				Out.push_back((TCHAR)(uint8)Text[Index]);
+				Out[Start + (size_t)Index] = (TCHAR)(uint8)Text[Index];
 			}
 		}
 
@@ -221,8 +250,10 @@ namespace UE::Core::Private
 
 	FString FormatPrintf(const TCHAR* Format, const FFormatArg* Args, int32 NumArgs)
 	{
-		std::u16string Out;
-		Out.reserve(64);
+		// Built in a buffer that keeps its capacity and copied out at its exact size, so a short
+		// result needs no allocation and a long one a single one.
+		thread_local std::u16string Out;
+		Out.clear();
 		int32 NextArg = 0;
 		auto TakeArg = [&]() -> const FFormatArg& {
 			if (NextArg >= NumArgs)
@@ -317,6 +348,14 @@ namespace UE::Core::Private
 					FormatMismatch(Format, "integer directive given a non-integer argument");
 				}
 				const bool bSignedConversion = Conversion == u'd' || Conversion == u'i';
+				if (Spec.size() == 1 && (bSignedConversion || Conversion == u'u'))
+				{
+					// A bare %d or %u, the usual case, needs none of the C library's formatting.
+					const std::to_chars_result Result = bSignedConversion ? std::to_chars(Buffer, Buffer + sizeof(Buffer), (long long)Arg.I)
+																		  : std::to_chars(Buffer, Buffer + sizeof(Buffer), (unsigned long long)Arg.U);
+					AppendAscii(Out, Buffer, (int)(Result.ptr - Buffer));
+					break;
+				}
 				Spec += "ll";
 				Spec.push_back((char)Conversion);
 				const int Length = bSignedConversion ? std::snprintf(Buffer, sizeof(Buffer), Spec.c_str(), (long long)Arg.I)
@@ -338,11 +377,21 @@ namespace UE::Core::Private
 				{
 					FormatMismatch(Format, "floating-point directive given a non-floating-point argument");
 				}
+				if (Conversion == u'f' && Spec.size() >= 2 && Spec[1] == '.' && Precision >= 0 && std::isfinite(Arg.D))
+				{
+					// A bare %.Nf: the standard library gives the same digits as printf, faster.
+					const std::to_chars_result Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Arg.D, std::chars_format::fixed, Precision);
+					if (Result.ec == std::errc())
+					{
+						AppendAscii(Out, Buffer, (int)(Result.ptr - Buffer));
+						break;
+					}
+				}
 				Spec.push_back((char)Conversion);
-				const int Length = std::snprintf(nullptr, 0, Spec.c_str(), Arg.D);
+				// Formatted once into the buffer; only a number too long for it is formatted again.
+				const int Length = std::snprintf(Buffer, sizeof(Buffer), Spec.c_str(), Arg.D);
 				if (Length < (int)sizeof(Buffer))
 				{
-					std::snprintf(Buffer, sizeof(Buffer), Spec.c_str(), Arg.D);
 					AppendAscii(Out, Buffer, Length);
 				}
 				else
@@ -404,6 +453,12 @@ namespace UE::Core::Private
 		{
 			FormatMismatch(Format, "more arguments than directives");
 		}
-		return FString(std::move(Out));
+		FString Result{std::u16string(Out)};
+		if (Out.capacity() > 65536)
+		{
+			// One huge result is no reason to hold its size for the rest of the thread.
+			std::u16string().swap(Out);
+		}
+		return Result;
 	}
 } // namespace UE::Core::Private
