@@ -16,29 +16,30 @@ namespace
 	const std::string BottleneckHeader = "--- Bottleneck & Solvable Problems Summary ---";
 	const std::string ReportDone = "Kestrane QORIN: Full report done. Check Output Log and Saved/KestraneQORIN/.";
 
-	const std::string WindowMenu = "Section \"Level Editor\" hook LevelEditorTabs\n"
-								   "Entry \"Outliner\" tip \"Open the Outliner tab\"\n"
-								   "Entry \"Details\" tip \"Open the Details tab\"\n"
-								   "Section \"Layout\" hook WindowLayout\n"
-								   "Entry \"Save Layout As...\" tip \"Save the current layout\"\n"
-								   "Entry \"Reset Layout\" tip \"Restore the default layout\"\n"
-								   "SubMenu \"Kestrane QORIN\" tip \"Performance Analysis: textures, shaders, bottlenecks\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
-								   "  Entry \"Run Full Optimization Report\" tip \"Run texture, shader, and bottleneck report and save to file\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
-								   "  Entry \"Run Texture Audit\" tip \"List large textures and streaming recommendations\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n"
-								   "  Entry \"Run Bottleneck Report\" tip \"Log common bottlenecks and solvable fixes\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n";
+	const std::string WindowMenu =
+	    "Section \"Level Editor\" hook LevelEditorTabs\n"
+	    "Entry \"Outliner\" tip \"Open the Outliner tab\"\n"
+	    "Entry \"Details\" tip \"Open the Details tab\"\n"
+	    "Section \"Layout\" hook WindowLayout\n"
+	    "Entry \"Save Layout As...\" tip \"Save the current layout\"\n"
+	    "Entry \"Reset Layout\" tip \"Restore the default layout\"\n"
+	    "SubMenu \"Kestrane QORIN\" tip \"Performance Analysis: textures, shaders, bottlenecks\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
+	    "  Entry \"Run Full Optimization Report\" tip \"Run texture, shader, and bottleneck report and save to file\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
+	    "  Entry \"Run Texture Audit\" tip \"List large textures and streaming recommendations\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n"
+	    "  Entry \"Run Bottleneck Report\" tip \"Log common bottlenecks and solvable fixes\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n";
 
 	const std::string ToolBar = "Section \"\" hook File\n"
-								"ComboButton \"Save\" tip \"Save the level and assets\"\n"
-								"  Entry \"Save All\" tip \"Save every changed asset\"\n"
-								"Section \"\" hook Settings\n"
-								"ComboButton \"Settings\" tip \"Project and editor settings\"\n"
-								"  Section \"Project\" hook ProjectSettingsSection\n"
-								"  Entry \"Project Settings...\" tip \"Change the settings of the project\"\n"
-								"  Entry \"Plugins\" tip \"Enable or disable plugins\"\n"
-								"ComboButton \"Kestrane QORIN\" tip \"QORIN\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
-								"  Entry \"Run Full Optimization Report\" tip \"Run full report\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
-								"  Entry \"Run Texture Audit\" tip \"Texture audit\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n"
-								"  Entry \"Run Bottleneck Report\" tip \"Bottleneck report\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n";
+	                            "ComboButton \"Save\" tip \"Save the level and assets\"\n"
+	                            "  Entry \"Save All\" tip \"Save every changed asset\"\n"
+	                            "Section \"\" hook Settings\n"
+	                            "ComboButton \"Settings\" tip \"Project and editor settings\"\n"
+	                            "  Section \"Project\" hook ProjectSettingsSection\n"
+	                            "  Entry \"Project Settings...\" tip \"Change the settings of the project\"\n"
+	                            "  Entry \"Plugins\" tip \"Enable or disable plugins\"\n"
+	                            "ComboButton \"Kestrane QORIN\" tip \"QORIN\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
+	                            "  Entry \"Run Full Optimization Report\" tip \"Run full report\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
+	                            "  Entry \"Run Texture Audit\" tip \"Texture audit\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n"
+	                            "  Entry \"Run Bottleneck Report\" tip \"Bottleneck report\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n";
 
 	enum class EReportsMenu
 	{
@@ -140,22 +141,14 @@ TEST_F(MenuAndToolbar, EveryTextIsLocalisableUnderThePluginNamespaceWithItsOwnKe
 	}
 
 	const std::vector<std::string> Expected = {
-		"KestraneQORIN/KestraneQORINMenu: Kestrane QORIN",
-		"KestraneQORIN/KestraneQORINTooltip: Performance Analysis: textures, shaders, bottlenecks",
-		"KestraneQORIN/FullReport: Run Full Optimization Report",
-		"KestraneQORIN/FullReportTip: Run texture, shader, and bottleneck report and save to file",
-		"KestraneQORIN/TextureAudit: Run Texture Audit",
-		"KestraneQORIN/TextureAuditTip: List large textures and streaming recommendations",
-		"KestraneQORIN/BottleneckReport: Run Bottleneck Report",
-		"KestraneQORIN/BottleneckReportTip: Log common bottlenecks and solvable fixes",
-		"KestraneQORIN/KestraneQORIN_Label: Kestrane QORIN",
-		"KestraneQORIN/KestraneQORIN_Tooltip: QORIN",
-		"KestraneQORIN/FullReport: Run Full Optimization Report",
-		"KestraneQORIN/FullReportTip: Run full report",
-		"KestraneQORIN/TextureAudit: Run Texture Audit",
-		"KestraneQORIN/TextureAuditTip: Texture audit",
-		"KestraneQORIN/BottleneckReport: Run Bottleneck Report",
-		"KestraneQORIN/BottleneckReportTip: Bottleneck report",
+	    "KestraneQORIN/KestraneQORINMenu: Kestrane QORIN",        "KestraneQORIN/KestraneQORINTooltip: Performance Analysis: textures, shaders, bottlenecks",
+	    "KestraneQORIN/FullReport: Run Full Optimization Report", "KestraneQORIN/FullReportTip: Run texture, shader, and bottleneck report and save to file",
+	    "KestraneQORIN/TextureAudit: Run Texture Audit",          "KestraneQORIN/TextureAuditTip: List large textures and streaming recommendations",
+	    "KestraneQORIN/BottleneckReport: Run Bottleneck Report",  "KestraneQORIN/BottleneckReportTip: Log common bottlenecks and solvable fixes",
+	    "KestraneQORIN/KestraneQORIN_Label: Kestrane QORIN",      "KestraneQORIN/KestraneQORIN_Tooltip: QORIN",
+	    "KestraneQORIN/FullReport: Run Full Optimization Report", "KestraneQORIN/FullReportTip: Run full report",
+	    "KestraneQORIN/TextureAudit: Run Texture Audit",          "KestraneQORIN/TextureAuditTip: Texture audit",
+	    "KestraneQORIN/BottleneckReport: Run Bottleneck Report",  "KestraneQORIN/BottleneckReportTip: Bottleneck report",
 	};
 	EXPECT_EQ(Texts, Expected);
 }
@@ -211,12 +204,12 @@ TEST_F(MenuAndToolbar, PickingAnEntryRunsExactlyItsReportAndOnlyTheFullReportSho
 		std::vector<std::string> Messages;
 	};
 	const FCase Cases[] = {
-		{EReportsMenu::Window, 0, FullReportHeader, {}, {"Ok KestraneQORIN/ReportDone: " + ReportDone}},
-		{EReportsMenu::Window, 1, TextureAuditHeader, {FullReportHeader, MaterialAuditHeader, BottleneckHeader}, {}},
-		{EReportsMenu::Window, 2, BottleneckHeader, {FullReportHeader, TextureAuditHeader, MaterialAuditHeader}, {}},
-		{EReportsMenu::Toolbar, 0, FullReportHeader, {}, {"Ok KestraneQORIN/ReportDone2: " + ReportDone}},
-		{EReportsMenu::Toolbar, 1, TextureAuditHeader, {FullReportHeader, MaterialAuditHeader, BottleneckHeader}, {}},
-		{EReportsMenu::Toolbar, 2, BottleneckHeader, {FullReportHeader, TextureAuditHeader, MaterialAuditHeader}, {}},
+	    {EReportsMenu::Window, 0, FullReportHeader, {}, {"Ok KestraneQORIN/ReportDone: " + ReportDone}},
+	    {EReportsMenu::Window, 1, TextureAuditHeader, {FullReportHeader, MaterialAuditHeader, BottleneckHeader}, {}},
+	    {EReportsMenu::Window, 2, BottleneckHeader, {FullReportHeader, TextureAuditHeader, MaterialAuditHeader}, {}},
+	    {EReportsMenu::Toolbar, 0, FullReportHeader, {}, {"Ok KestraneQORIN/ReportDone2: " + ReportDone}},
+	    {EReportsMenu::Toolbar, 1, TextureAuditHeader, {FullReportHeader, MaterialAuditHeader, BottleneckHeader}, {}},
+	    {EReportsMenu::Toolbar, 2, BottleneckHeader, {FullReportHeader, TextureAuditHeader, MaterialAuditHeader}, {}},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -261,8 +254,8 @@ TEST_F(MenuAndToolbar, WithoutTheEditorOrItsSubsystemPickingRunsNothingAndShowsN
 		void (*Apply)();
 	};
 	const FCase Cases[] = {
-		{"no editor", [] { StandIn::StopEditor(); }},
-		{"editor without subsystems", [] { GEditor->DeinitEditorSubsystems(); }},
+	    {"no editor", [] { StandIn::StopEditor(); }},
+	    {"editor without subsystems", [] { GEditor->DeinitEditorSubsystems(); }},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -44,11 +44,12 @@ TEST_F(ModuleLifecycle, StartupRegistersTheStyleAndReloadsTexturesBeforeItLoadsA
 	ASSERT_FALSE(FModuleManager::Get().IsModuleLoaded("LevelEditor"));
 	bool bStyleRegisteredAtReload = false;
 	bool bLevelEditorLoadedAtReload = true;
-	StandIn::SetTextureReloadHook(FSimpleDelegate::CreateLambda([&]()
-		{
-			bStyleRegisteredAtReload = StandIn::FindRegisteredSlateStyle(PluginStyle) != nullptr;
-			bLevelEditorLoadedAtReload = FModuleManager::Get().IsModuleLoaded("LevelEditor");
-		}));
+	StandIn::SetTextureReloadHook(FSimpleDelegate::CreateLambda(
+	    [&]()
+	    {
+		    bStyleRegisteredAtReload = StandIn::FindRegisteredSlateStyle(PluginStyle) != nullptr;
+		    bLevelEditorLoadedAtReload = FModuleManager::Get().IsModuleLoaded("LevelEditor");
+	    }));
 
 	LoadPluginModule();
 

@@ -46,8 +46,10 @@ namespace
 		{
 			const FSlateBrush* Brush = FKestraneQORINStyle::Get().GetBrush(FName(Name));
 			EXPECT_NE(Brush, nullptr) << Name;
-			return Brush ? StandIn::FSlateCoreInspector::GetBrushState(*Brush) : StandIn::FSlateBrushState{ESlateBrushDrawType::NoDrawType, NAME_None, FMargin(-1), ESlateBrushTileType::Both,
-				ESlateBrushImageType::NoImage, FVector2f(-1, -1), FLinearColor(0, 0, 0, 0), nullptr, true};
+			return Brush ? StandIn::FSlateCoreInspector::GetBrushState(*Brush)
+			             : StandIn::FSlateBrushState{
+			                   ESlateBrushDrawType::NoDrawType, NAME_None, FMargin(-1), ESlateBrushTileType::Both, ESlateBrushImageType::NoImage, FVector2f(-1, -1),
+			                   FLinearColor(0, 0, 0, 0),        nullptr,   true};
 		}
 	};
 } // namespace
@@ -58,7 +60,8 @@ TEST_F(StyleSet, HoldsFourImageBrushesOfTheOneIconFileAtTheirSizes)
 
 	EXPECT_EQ(FKestraneQORINStyle::GetStyleSetName(), StyleName);
 	EXPECT_EQ(StandIn::FindRegisteredSlateStyle(StyleName), &FKestraneQORINStyle::Get());
-	const TArray<FName> Expected = {FName(TEXT("KestraneQORIN.Icon")), FName(TEXT("KestraneQORIN.Icon16")), FName(TEXT("KestraneQORIN.Icon24")), FName(TEXT("KestraneQORIN.Icon128"))};
+	const TArray<FName> Expected = {FName(TEXT("KestraneQORIN.Icon")), FName(TEXT("KestraneQORIN.Icon16")), FName(TEXT("KestraneQORIN.Icon24")),
+	                                FName(TEXT("KestraneQORIN.Icon128"))};
 	EXPECT_EQ(StandIn::FSlateCoreInspector::GetBrushNames(*FKestraneQORINStyle::StyleInstance), Expected);
 
 	const std::filesystem::path IconFile = PluginDir / "Resources" / "Icon128.png";

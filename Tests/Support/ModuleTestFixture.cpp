@@ -11,10 +11,13 @@
 #include "StandIn/ProjectContext.h"
 #include "StandIn/SlateApplicationLifecycle.h"
 
+#include <unistd.h>
+
 void FModuleTest::SetUp()
 {
 	const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-	ProjectDir = std::filesystem::temp_directory_path() / "KestraneQORINModuleTests" / (std::string(Info->test_suite_name()) + "." + Info->name());
+	// One folder per process too: other builds may run the same test at the same moment.
+	ProjectDir = std::filesystem::temp_directory_path() / "KestraneQORINModuleTests" / (std::string(Info->test_suite_name()) + "." + Info->name() + "." + std::to_string(getpid()));
 	std::filesystem::remove_all(ProjectDir);
 	std::filesystem::create_directories(ProjectDir);
 	StandIn::SetProjectDir(FString(StringConv::Utf8ToUtf16(ProjectDir.string())));
@@ -40,7 +43,8 @@ void FModuleTest::TearDown()
 	StandIn::ResetShownMessageDialogs();
 	StandIn::FProjectContent::Reset();
 	StandIn::ResetLocalClock();
-	std::filesystem::remove_all(ProjectDir);
+	std::error_code Ignored;
+	std::filesystem::remove_all(ProjectDir, Ignored);
 }
 
 IModuleInterface* FModuleTest::LoadPluginModule()

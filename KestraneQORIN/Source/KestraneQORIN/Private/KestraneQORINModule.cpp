@@ -30,44 +30,48 @@ namespace
 		return GEditor->GetEditorSubsystem<UKestraneQORINSubsystem>();
 	}
 
+	void RunFullReport(const FText& DoneMessage)
+	{
+		UKestraneQORINSubsystem* Subsystem = FindSubsystem();
+		if (!Subsystem)
+		{
+			return;
+		}
+		Subsystem->RunFullOptimizationReport();
+		// Shown whatever the report found: the log and the file say the rest.
+		FMessageDialog::Open(EAppMsgType::Ok, DoneMessage);
+	}
+
+	void RunTextureAudit()
+	{
+		if (UKestraneQORINSubsystem* Subsystem = FindSubsystem())
+		{
+			Subsystem->RunTextureAudit();
+		}
+	}
+
+	void RunBottleneckReport()
+	{
+		if (UKestraneQORINSubsystem* Subsystem = FindSubsystem())
+		{
+			Subsystem->RunBottleneckReport();
+		}
+	}
+
+	// Each menu closes its full report with its own message, so the text comes in.
 	FUIAction MakeFullReportAction(const FText& DoneMessage)
 	{
-		return FUIAction(FExecuteAction::CreateLambda([DoneMessage]()
-			{
-				UKestraneQORINSubsystem* Subsystem = FindSubsystem();
-				if (!Subsystem)
-				{
-					return;
-				}
-				Subsystem->RunFullOptimizationReport();
-				// Shown whatever the report found: the log and the file say the rest.
-				FMessageDialog::Open(EAppMsgType::Ok, DoneMessage);
-			}),
-			EUIActionRepeatMode::RepeatDisabled);
+		return FUIAction(FExecuteAction::CreateLambda([DoneMessage]() { RunFullReport(DoneMessage); }), EUIActionRepeatMode::RepeatDisabled);
 	}
 
 	FUIAction MakeTextureAuditAction()
 	{
-		return FUIAction(FExecuteAction::CreateLambda([]()
-			{
-				if (UKestraneQORINSubsystem* Subsystem = FindSubsystem())
-				{
-					Subsystem->RunTextureAudit();
-				}
-			}),
-			EUIActionRepeatMode::RepeatDisabled);
+		return FUIAction(FExecuteAction::CreateLambda([]() { RunTextureAudit(); }), EUIActionRepeatMode::RepeatDisabled);
 	}
 
 	FUIAction MakeBottleneckReportAction()
 	{
-		return FUIAction(FExecuteAction::CreateLambda([]()
-			{
-				if (UKestraneQORINSubsystem* Subsystem = FindSubsystem())
-				{
-					Subsystem->RunBottleneckReport();
-				}
-			}),
-			EUIActionRepeatMode::RepeatDisabled);
+		return FUIAction(FExecuteAction::CreateLambda([]() { RunBottleneckReport(); }), EUIActionRepeatMode::RepeatDisabled);
 	}
 
 	FSlateIcon MakeIcon(const FName StyleName)
@@ -133,33 +137,34 @@ void FKestraneQORINModule::RegisterExtenders()
 void FKestraneQORINModule::ExtendMenu(FMenuBuilder& Builder)
 {
 	Builder.AddSubMenu(LOCTEXT("KestraneQORINMenu", "Kestrane QORIN"), LOCTEXT("KestraneQORINTooltip", "Performance Analysis: textures, shaders, bottlenecks"),
-		FNewMenuDelegate::CreateLambda([this](FMenuBuilder& SubMenu) { FillReportsMenu(SubMenu); }), false, MakeIcon("KestraneQORIN.Icon"));
+	                   FNewMenuDelegate::CreateLambda([this](FMenuBuilder& SubMenu) { FillReportsMenu(SubMenu); }), false, MakeIcon("KestraneQORIN.Icon"));
 }
 
 void FKestraneQORINModule::ExtendToolbar(FToolBarBuilder& Builder)
 {
 	Builder.AddComboButton(FUIAction(), FOnGetContent::CreateLambda([this]() { return MakeToolbarMenu(); }), LOCTEXT("KestraneQORIN_Label", "Kestrane QORIN"),
-		LOCTEXT("KestraneQORIN_Tooltip", "QORIN"), MakeIcon("KestraneQORIN.Icon"), false);
+	                       LOCTEXT("KestraneQORIN_Tooltip", "QORIN"), MakeIcon("KestraneQORIN.Icon"), false);
 }
 
 void FKestraneQORINModule::FillReportsMenu(FMenuBuilder& Builder) const
 {
 	Builder.AddMenuEntry(LOCTEXT("FullReport", "Run Full Optimization Report"), LOCTEXT("FullReportTip", "Run texture, shader, and bottleneck report and save to file"),
-		MakeIcon("KestraneQORIN.Icon"), MakeFullReportAction(LOCTEXT("ReportDone", "Kestrane QORIN: Full report done. Check Output Log and Saved/KestraneQORIN/.")));
-	Builder.AddMenuEntry(LOCTEXT("TextureAudit", "Run Texture Audit"), LOCTEXT("TextureAuditTip", "List large textures and streaming recommendations"), MakeIcon("KestraneQORIN.Icon16"),
-		MakeTextureAuditAction());
+	                     MakeIcon("KestraneQORIN.Icon"),
+	                     MakeFullReportAction(LOCTEXT("ReportDone", "Kestrane QORIN: Full report done. Check Output Log and Saved/KestraneQORIN/.")));
+	Builder.AddMenuEntry(LOCTEXT("TextureAudit", "Run Texture Audit"), LOCTEXT("TextureAuditTip", "List large textures and streaming recommendations"),
+	                     MakeIcon("KestraneQORIN.Icon16"), MakeTextureAuditAction());
 	Builder.AddMenuEntry(LOCTEXT("BottleneckReport", "Run Bottleneck Report"), LOCTEXT("BottleneckReportTip", "Log common bottlenecks and solvable fixes"),
-		MakeIcon("KestraneQORIN.Icon16"), MakeBottleneckReportAction());
+	                     MakeIcon("KestraneQORIN.Icon16"), MakeBottleneckReportAction());
 }
 
 TSharedRef<SWidget> FKestraneQORINModule::MakeToolbarMenu() const
 {
 	FMenuBuilder MenuBuilder(true, CommandList, TSharedPtr<FExtender>(), false, &FAppStyle::Get());
 	MenuBuilder.AddMenuEntry(LOCTEXT("FullReport", "Run Full Optimization Report"), LOCTEXT("FullReportTip", "Run full report"), MakeIcon("KestraneQORIN.Icon"),
-		MakeFullReportAction(LOCTEXT("ReportDone2", "Kestrane QORIN: Full report done. Check Output Log and Saved/KestraneQORIN/.")));
+	                         MakeFullReportAction(LOCTEXT("ReportDone2", "Kestrane QORIN: Full report done. Check Output Log and Saved/KestraneQORIN/.")));
 	MenuBuilder.AddMenuEntry(LOCTEXT("TextureAudit", "Run Texture Audit"), LOCTEXT("TextureAuditTip", "Texture audit"), MakeIcon("KestraneQORIN.Icon16"), MakeTextureAuditAction());
 	MenuBuilder.AddMenuEntry(LOCTEXT("BottleneckReport", "Run Bottleneck Report"), LOCTEXT("BottleneckReportTip", "Bottleneck report"), MakeIcon("KestraneQORIN.Icon16"),
-		MakeBottleneckReportAction());
+	                         MakeBottleneckReportAction());
 	return MenuBuilder.MakeWidget();
 }
 

@@ -103,7 +103,8 @@ TSharedRef<const StandIn::FMultiBox> StandIn::BuildLevelEditorToolBar(FLevelEdit
 	Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakeSaveMenu), LOCTEXT("SaveButton", "Save"), LOCTEXT("SaveButtonTip", "Save the level and assets"));
 	Builder.EndSection();
 	Builder.BeginSection("Settings");
-	Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakeSettingsMenu), LOCTEXT("SettingsButton", "Settings"), LOCTEXT("SettingsButtonTip", "Project and editor settings"));
+	Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakeSettingsMenu), LOCTEXT("SettingsButton", "Settings"),
+	                       LOCTEXT("SettingsButtonTip", "Project and editor settings"));
 	Builder.EndSection();
 	return BoxOf(Builder.MakeWidget());
 }

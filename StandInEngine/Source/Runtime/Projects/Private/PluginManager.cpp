@@ -9,8 +9,8 @@ namespace
 	{
 	public:
 		FStandInPlugin(const FString& InName, const FString& InBaseDir)
-			: Name(InName)
-			, BaseDir(InBaseDir)
+		    : Name(InName)
+		    , BaseDir(InBaseDir)
 		{
 		}
 

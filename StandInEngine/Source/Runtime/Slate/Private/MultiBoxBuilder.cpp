@@ -5,9 +5,9 @@
 const FMultiBoxCustomization FMultiBoxCustomization::None(NAME_None);
 
 FMultiBoxBuilder::FMultiBoxBuilder(EMultiBoxType InType, const bool bInShouldCloseWindowAfterMenuSelection, const TSharedPtr<const FUICommandList>& InCommandList,
-	TSharedPtr<FExtender> InExtender, const ISlateStyle* InStyleSet, FName InMenuName)
-	: MultiBox(MakeShared<StandIn::FMultiBox>())
-	, Extender(InExtender)
+                                   TSharedPtr<FExtender> InExtender, const ISlateStyle* InStyleSet, FName InMenuName)
+    : MultiBox(MakeShared<StandIn::FMultiBox>())
+    , Extender(InExtender)
 {
 	MultiBox->Type = InType;
 	MultiBox->bShouldCloseWindowAfterMenuSelection = bInShouldCloseWindowAfterMenuSelection;
@@ -92,9 +92,9 @@ void FMultiBoxBuilder::EndSectionBlocks()
 	CurrentSectionExtensionHook = NAME_None;
 }
 
-void FBaseMenuBuilder::AddMenuEntry(const TAttribute<FText>& InLabel, const TAttribute<FText>& InToolTip, const FSlateIcon& InIcon, const FUIAction& UIAction, FName InExtensionHook,
-	const EUserInterfaceActionType UserInterfaceActionType, FName InTutorialHighlightName, const TAttribute<FText>& /*InInputBindingOverride*/,
-	const TAttribute<EVisibility>& /*InVisibility*/)
+void FBaseMenuBuilder::AddMenuEntry(const TAttribute<FText>& InLabel, const TAttribute<FText>& InToolTip, const FSlateIcon& InIcon, const FUIAction& UIAction,
+                                    FName InExtensionHook, const EUserInterfaceActionType UserInterfaceActionType, FName InTutorialHighlightName,
+                                    const TAttribute<FText>& /*InInputBindingOverride*/, const TAttribute<EVisibility>& /*InVisibility*/)
 {
 	StandIn::FMultiBlock Block;
 	Block.Type = StandIn::EMultiBlockType::MenuEntry;
@@ -110,8 +110,8 @@ void FBaseMenuBuilder::AddMenuEntry(const TAttribute<FText>& InLabel, const TAtt
 }
 
 FMenuBuilder::FMenuBuilder(const bool bInShouldCloseWindowAfterMenuSelection, TSharedPtr<const FUICommandList> InCommandList, TSharedPtr<FExtender> InExtender,
-	const bool bInCloseSelfOnly, const ISlateStyle* InStyleSet, bool /*bInSearchable*/, FName InMenuName, bool /*bInRecursivelySearchable*/)
-	: FBaseMenuBuilder(EMultiBoxType::Menu, bInShouldCloseWindowAfterMenuSelection, InCommandList, InExtender, InStyleSet, InMenuName)
+                           const bool bInCloseSelfOnly, const ISlateStyle* InStyleSet, bool /*bInSearchable*/, FName InMenuName, bool /*bInRecursivelySearchable*/)
+    : FBaseMenuBuilder(EMultiBoxType::Menu, bInShouldCloseWindowAfterMenuSelection, InCommandList, InExtender, InStyleSet, InMenuName)
 {
 	GetMultiBox().bCloseSelfOnly = bInCloseSelfOnly;
 }
@@ -127,7 +127,8 @@ void FMenuBuilder::EndSection()
 }
 
 void FMenuBuilder::AddSubMenu(const TAttribute<FText>& InMenuLabel, const TAttribute<FText>& InToolTip, const FNewMenuDelegate& InSubMenu, const bool bInOpenSubMenuOnClick,
-	const FSlateIcon& InIcon, const bool bInShouldCloseWindowAfterMenuSelection, FName InExtensionHook, FName InTutorialHighlightName, const TAttribute<EVisibility>& /*InVisibility*/)
+                              const FSlateIcon& InIcon, const bool bInShouldCloseWindowAfterMenuSelection, FName InExtensionHook, FName InTutorialHighlightName,
+                              const TAttribute<EVisibility>& /*InVisibility*/)
 {
 	StandIn::FMultiBlock Block;
 	Block.Type = StandIn::EMultiBlockType::SubMenu;
@@ -151,12 +152,12 @@ void FMenuBuilder::ApplyHook(FName InExtensionHook, EExtensionHook::Position Hoo
 }
 
 FMenuBarBuilder::FMenuBarBuilder(TSharedPtr<const FUICommandList> InCommandList, TSharedPtr<FExtender> InExtender, const ISlateStyle* InStyleSet, FName InMenuName)
-	: FBaseMenuBuilder(EMultiBoxType::MenuBar, true, InCommandList, InExtender, InStyleSet, InMenuName)
+    : FBaseMenuBuilder(EMultiBoxType::MenuBar, true, InCommandList, InExtender, InStyleSet, InMenuName)
 {
 }
 
 void FMenuBarBuilder::AddPullDownMenu(const TAttribute<FText>& InMenuLabel, const TAttribute<FText>& InToolTip, const FNewMenuDelegate& InPullDownMenu, FName InExtensionHook,
-	FName InTutorialHighlightName)
+                                      FName InTutorialHighlightName)
 {
 	StandIn::FMultiBlock Block;
 	Block.Type = StandIn::EMultiBlockType::PullDownMenu;
@@ -169,14 +170,15 @@ void FMenuBarBuilder::AddPullDownMenu(const TAttribute<FText>& InMenuLabel, cons
 	AddBlock(std::move(Block));
 }
 
-FToolBarBuilder::FToolBarBuilder(TSharedPtr<const FUICommandList> InCommandList, FMultiBoxCustomization InCustomization, TSharedPtr<FExtender> InExtender, bool /*InForceSmallIcons*/)
-	: FMultiBoxBuilder(EMultiBoxType::ToolBar, true, InCommandList, InExtender, &FCoreStyle::Get(), InCustomization.GetCustomizationName())
+FToolBarBuilder::FToolBarBuilder(TSharedPtr<const FUICommandList> InCommandList, FMultiBoxCustomization InCustomization, TSharedPtr<FExtender> InExtender,
+                                 bool /*InForceSmallIcons*/)
+    : FMultiBoxBuilder(EMultiBoxType::ToolBar, true, InCommandList, InExtender, &FCoreStyle::Get(), InCustomization.GetCustomizationName())
 {
 }
 
 void FToolBarBuilder::AddComboButton(const FUIAction& InAction, const FOnGetContent& InMenuContentGenerator, const TAttribute<FText>& InLabelOverride,
-	const TAttribute<FText>& InToolTipOverride, const TAttribute<FSlateIcon>& InIconOverride, bool bInSimpleComboBox, FName InTutorialHighlightName,
-	TAttribute<EVisibility> /*InVisibilityOverride*/, TAttribute<FText> /*InToolbarLabelOverride*/)
+                                     const TAttribute<FText>& InToolTipOverride, const TAttribute<FSlateIcon>& InIconOverride, bool bInSimpleComboBox,
+                                     FName InTutorialHighlightName, TAttribute<EVisibility> /*InVisibilityOverride*/, TAttribute<FText> /*InToolbarLabelOverride*/)
 {
 	StandIn::FMultiBlock Block;
 	Block.Type = StandIn::EMultiBlockType::ComboButton;

@@ -4,7 +4,7 @@
 FExtensionBase::~FExtensionBase() = default;
 
 TSharedRef<const FExtensionBase> FExtender::AddMenuExtension(FName ExtensionHook, EExtensionHook::Position HookPosition, const TSharedPtr<FUICommandList>& CommandList,
-	const FMenuExtensionDelegate& MenuExtensionDelegate)
+                                                             const FMenuExtensionDelegate& MenuExtensionDelegate)
 {
 	TSharedRef<FMenuExtension> Extension = MakeShared<FMenuExtension>();
 	Extension->Hook = ExtensionHook;
@@ -16,7 +16,7 @@ TSharedRef<const FExtensionBase> FExtender::AddMenuExtension(FName ExtensionHook
 }
 
 TSharedRef<const FExtensionBase> FExtender::AddToolBarExtension(FName ExtensionHook, EExtensionHook::Position HookPosition, const TSharedPtr<FUICommandList>& CommandList,
-	const FToolBarExtensionDelegate& ToolBarExtensionDelegate)
+                                                                const FToolBarExtensionDelegate& ToolBarExtensionDelegate)
 {
 	TSharedRef<FToolBarExtension> Extension = MakeShared<FToolBarExtension>();
 	Extension->Hook = ExtensionHook;
@@ -31,8 +31,8 @@ namespace
 {
 	// Runs one extension with its own command list in force, when it has one.
 	template <typename BuilderType, typename ExtensionType, typename DelegateType>
-	void ApplyExtensions(const TArray<TSharedRef<const FExtensionBase>>& Extensions, EExtensionType::Type Type, DelegateType ExtensionType::* Delegate, FName Hook,
-		EExtensionHook::Position Position, BuilderType& Builder)
+	void ApplyExtensions(const TArray<TSharedRef<const FExtensionBase>>& Extensions, EExtensionType::Type Type, DelegateType ExtensionType::*Delegate, FName Hook,
+	                     EExtensionHook::Position Position, BuilderType& Builder)
 	{
 		for (const TSharedRef<const FExtensionBase>& Extension : Extensions)
 		{

@@ -8,7 +8,7 @@ class SMultiBoxWidget : public SWidget
 {
 public:
 	explicit SMultiBoxWidget(const TSharedRef<const StandIn::FMultiBox>& InMultiBox)
-		: MultiBox(InMultiBox)
+	    : MultiBox(InMultiBox)
 	{
 	}
 

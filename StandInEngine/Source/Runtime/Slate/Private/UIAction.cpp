@@ -1,13 +1,13 @@
 #include "Framework/Commands/UIAction.h"
 
 FUIAction::FUIAction()
-	: RepeatMode(EUIActionRepeatMode::RepeatDisabled)
+    : RepeatMode(EUIActionRepeatMode::RepeatDisabled)
 {
 }
 
 FUIAction::FUIAction(FExecuteAction InExecuteAction, EUIActionRepeatMode InRepeatMode)
-	: ExecuteAction(InExecuteAction)
-	, RepeatMode(InRepeatMode)
+    : ExecuteAction(InExecuteAction)
+    , RepeatMode(InRepeatMode)
 {
 }
 

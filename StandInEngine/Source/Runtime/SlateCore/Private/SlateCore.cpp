@@ -20,24 +20,25 @@ FSlateApplicationBase::~FSlateApplicationBase() = default;
 FSlateIcon::FSlateIcon() = default;
 
 FSlateIcon::FSlateIcon(const FName InStyleSetName, const FName InStyleName, const FName InSmallStyleName, const FName InStatusOverlayStyleName)
-	: StyleSetName(InStyleSetName)
-	, StyleName(InStyleName)
-	, SmallStyleName(InSmallStyleName)
-	, StatusOverlayStyleName(InStatusOverlayStyleName)
+    : StyleSetName(InStyleSetName)
+    , StyleName(InStyleName)
+    , SmallStyleName(InSmallStyleName)
+    , StatusOverlayStyleName(InStatusOverlayStyleName)
 {
 }
 
-FSlateBrush::FSlateBrush(ESlateBrushDrawType::Type InDrawType, const FName InResourceName, const FMargin& InMargin, ESlateBrushTileType::Type InTiling, ESlateBrushImageType::Type InImageType,
-	const UE::Slate::FDeprecateVector2DParameter& InImageSize, const FLinearColor& InTint, UObject* InObjectResource, bool bInDynamicallyLoaded)
-	: ImageSize(InImageSize)
-	, Margin(InMargin)
-	, TintColor(InTint)
-	, ResourceObject(InObjectResource)
-	, ResourceName(InResourceName)
-	, DrawAs(InDrawType)
-	, Tiling(InTiling)
-	, ImageType(InImageType)
-	, bIsDynamicallyLoaded(bInDynamicallyLoaded)
+FSlateBrush::FSlateBrush(ESlateBrushDrawType::Type InDrawType, const FName InResourceName, const FMargin& InMargin, ESlateBrushTileType::Type InTiling,
+                         ESlateBrushImageType::Type InImageType, const UE::Slate::FDeprecateVector2DParameter& InImageSize, const FLinearColor& InTint, UObject* InObjectResource,
+                         bool bInDynamicallyLoaded)
+    : ImageSize(InImageSize)
+    , Margin(InMargin)
+    , TintColor(InTint)
+    , ResourceObject(InObjectResource)
+    , ResourceName(InResourceName)
+    , DrawAs(InDrawType)
+    , Tiling(InTiling)
+    , ImageType(InImageType)
+    , bIsDynamicallyLoaded(bInDynamicallyLoaded)
 {
 }
 

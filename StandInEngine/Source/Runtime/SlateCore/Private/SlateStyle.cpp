@@ -9,7 +9,7 @@
 ISlateStyle::~ISlateStyle() = default;
 
 FSlateStyleSet::FSlateStyleSet(const FName& InStyleSetName)
-	: StyleSetName(InStyleSetName)
+    : StyleSetName(InStyleSetName)
 {
 }
 

@@ -12,4 +12,4 @@ namespace StandIn
 	LEVELEDITOR_API TSharedRef<const FMultiBox> BuildLevelEditorMenuBar(FLevelEditorModule& LevelEditor);
 	// The sections "File" and "Settings", each with one combo button.
 	LEVELEDITOR_API TSharedRef<const FMultiBox> BuildLevelEditorToolBar(FLevelEditorModule& LevelEditor);
-}
+} // namespace StandIn

@@ -10,4 +10,4 @@ namespace StandIn
 		// In the order they were added.
 		static const TArray<TSharedPtr<FExtender>>& GetExtenders(const FExtensibilityManager& Manager) { return Manager.Extenders; }
 	};
-}
+} // namespace StandIn

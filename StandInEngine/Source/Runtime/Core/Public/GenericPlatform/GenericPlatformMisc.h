@@ -16,7 +16,7 @@ namespace EAppMsgType
 		YesNoYesAllNoAllCancel,
 		YesNoYesAll,
 	};
-}
+} // namespace EAppMsgType
 
 // The button a message box was closed with.
 namespace EAppReturnType
@@ -32,7 +32,7 @@ namespace EAppReturnType
 		Retry,
 		Continue,
 	};
-}
+} // namespace EAppReturnType
 
 // How a message box presents itself.
 enum class EAppMsgCategory

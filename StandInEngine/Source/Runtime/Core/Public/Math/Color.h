@@ -11,10 +11,10 @@ struct FLinearColor
 	float A;
 
 	constexpr FLinearColor(float InR, float InG, float InB, float InA = 1.0f)
-		: R(InR)
-		, G(InG)
-		, B(InB)
-		, A(InA)
+	    : R(InR)
+	    , G(InG)
+	    , B(InB)
+	    , A(InA)
 	{
 	}
 

@@ -5,15 +5,14 @@
 namespace UE::Math
 {
 	// A 2D vector; FVector2D holds doubles, FVector2f floats.
-	template <typename T>
-	struct TVector2
+	template <typename T> struct TVector2
 	{
 		T X;
 		T Y;
 
 		TVector2(T InX, T InY)
-			: X(InX)
-			, Y(InY)
+		    : X(InX)
+		    , Y(InY)
 		{
 		}
 

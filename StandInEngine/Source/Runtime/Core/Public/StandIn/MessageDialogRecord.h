@@ -15,4 +15,4 @@ namespace StandIn
 	// Every message box opened since the last reset, oldest first.
 	CORE_API TArray<FShownMessageDialog> GetShownMessageDialogs();
 	CORE_API void ResetShownMessageDialogs();
-}
+} // namespace StandIn

@@ -11,4 +11,4 @@ namespace StandIn
 	PROJECTS_API void RegisterPlugin(const FString& Name, const FString& BaseDir);
 	// From now on FindPlugin(Name) finds nothing.
 	PROJECTS_API void UnregisterPlugin(const FString& Name);
-}
+} // namespace StandIn

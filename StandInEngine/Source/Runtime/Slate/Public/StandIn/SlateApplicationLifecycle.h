@@ -14,4 +14,4 @@ namespace StandIn
 	SLATE_API int32 GetTextureReloadCount();
 	// Runs at every texture reload, so a test can see what was in place at that moment.
 	SLATE_API void SetTextureReloadHook(const FSimpleDelegate& Hook);
-}
+} // namespace StandIn

@@ -11,10 +11,10 @@ struct FMargin
 	float Bottom;
 
 	FMargin(float UniformMargin)
-		: Left(UniformMargin)
-		, Top(UniformMargin)
-		, Right(UniformMargin)
-		, Bottom(UniformMargin)
+	    : Left(UniformMargin)
+	    , Top(UniformMargin)
+	    , Right(UniformMargin)
+	    , Bottom(UniformMargin)
 	{
 	}
 

@@ -36,7 +36,8 @@ namespace StandIn
 
 		static FSlateBrushState GetBrushState(const FSlateBrush& Brush)
 		{
-			return {Brush.DrawAs, Brush.ResourceName, Brush.Margin, Brush.Tiling, Brush.ImageType, Brush.ImageSize, Brush.TintColor, Brush.ResourceObject, Brush.bIsDynamicallyLoaded};
+			return {Brush.DrawAs,         Brush.ResourceName,        Brush.Margin, Brush.Tiling, Brush.ImageType, Brush.ImageSize, Brush.TintColor,
+			        Brush.ResourceObject, Brush.bIsDynamicallyLoaded};
 		}
 
 		// The names of the set's brushes, in the order they were set.

@@ -22,7 +22,7 @@ namespace ESlateBrushDrawType
 		Image,
 		RoundedBox,
 	};
-}
+} // namespace ESlateBrushDrawType
 
 namespace ESlateBrushTileType
 {
@@ -33,7 +33,7 @@ namespace ESlateBrushTileType
 		Vertical,
 		Both,
 	};
-}
+} // namespace ESlateBrushTileType
 
 namespace ESlateBrushImageType
 {
@@ -44,7 +44,7 @@ namespace ESlateBrushImageType
 		Linear,
 		Vector,
 	};
-}
+} // namespace ESlateBrushImageType
 
 // How to draw one image of a style: which resource, at what size, tiled or stretched, tinted how.
 struct SLATECORE_API FSlateBrush
@@ -53,8 +53,9 @@ public:
 	virtual ~FSlateBrush();
 
 protected:
-	FSlateBrush(ESlateBrushDrawType::Type InDrawType, const FName InResourceName, const FMargin& InMargin, ESlateBrushTileType::Type InTiling, ESlateBrushImageType::Type InImageType,
-		const UE::Slate::FDeprecateVector2DParameter& InImageSize, const FLinearColor& InTint, UObject* InObjectResource = nullptr, bool bInDynamicallyLoaded = false);
+	FSlateBrush(ESlateBrushDrawType::Type InDrawType, const FName InResourceName, const FMargin& InMargin, ESlateBrushTileType::Type InTiling,
+	            ESlateBrushImageType::Type InImageType, const UE::Slate::FDeprecateVector2DParameter& InImageSize, const FLinearColor& InTint, UObject* InObjectResource = nullptr,
+	            bool bInDynamicallyLoaded = false);
 
 private:
 	friend struct StandIn::FSlateCoreInspector;

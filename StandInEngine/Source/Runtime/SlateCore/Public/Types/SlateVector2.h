@@ -9,11 +9,11 @@ namespace UE::Slate
 	struct FDeprecateVector2DParameter : public FVector2f
 	{
 		FDeprecateVector2DParameter(const FVector2f& InValue)
-			: FVector2f(InValue)
+		    : FVector2f(InValue)
 		{
 		}
 		FDeprecateVector2DParameter(const FVector2D& InValue)
-			: FVector2f((float)InValue.X, (float)InValue.Y)
+		    : FVector2f((float)InValue.X, (float)InValue.Y)
 		{
 		}
 	};

@@ -17,7 +17,7 @@ namespace StandIn
 {
 	struct FMultiBox;
 	struct FMultiBlock;
-}
+} // namespace StandIn
 
 // Builds a menu, menu bar or toolbar block by block; MakeWidget turns the result into a widget.
 class SLATE_API FMultiBoxBuilder
@@ -34,8 +34,8 @@ public:
 	TSharedRef<SWidget> MakeWidget();
 
 protected:
-	FMultiBoxBuilder(EMultiBoxType InType, const bool bInShouldCloseWindowAfterMenuSelection, const TSharedPtr<const FUICommandList>& InCommandList, TSharedPtr<FExtender> InExtender,
-		const ISlateStyle* InStyleSet, FName InMenuName);
+	FMultiBoxBuilder(EMultiBoxType InType, const bool bInShouldCloseWindowAfterMenuSelection, const TSharedPtr<const FUICommandList>& InCommandList,
+	                 TSharedPtr<FExtender> InExtender, const ISlateStyle* InStyleSet, FName InMenuName);
 
 	// Lets the extender add what it has for this hook and position.
 	virtual void ApplyHook(FName InExtensionHook, EExtensionHook::Position HookPosition);
@@ -60,8 +60,8 @@ class SLATE_API FBaseMenuBuilder : public FMultiBoxBuilder
 {
 public:
 	void AddMenuEntry(const TAttribute<FText>& InLabel, const TAttribute<FText>& InToolTip, const FSlateIcon& InIcon, const FUIAction& UIAction, FName InExtensionHook = NAME_None,
-		const EUserInterfaceActionType UserInterfaceActionType = EUserInterfaceActionType::Button, FName InTutorialHighlightName = NAME_None,
-		const TAttribute<FText>& InInputBindingOverride = TAttribute<FText>(), const TAttribute<EVisibility>& InVisibility = TAttribute<EVisibility>());
+	                  const EUserInterfaceActionType UserInterfaceActionType = EUserInterfaceActionType::Button, FName InTutorialHighlightName = NAME_None,
+	                  const TAttribute<FText>& InInputBindingOverride = TAttribute<FText>(), const TAttribute<EVisibility>& InVisibility = TAttribute<EVisibility>());
 
 protected:
 	using FMultiBoxBuilder::FMultiBoxBuilder;
@@ -71,16 +71,16 @@ class SLATE_API FMenuBuilder : public FBaseMenuBuilder
 {
 public:
 	FMenuBuilder(const bool bInShouldCloseWindowAfterMenuSelection, TSharedPtr<const FUICommandList> InCommandList, TSharedPtr<FExtender> InExtender = TSharedPtr<FExtender>(),
-		const bool bInCloseSelfOnly = false, const ISlateStyle* InStyleSet = &FCoreStyle::Get(), bool bInSearchable = true, FName InMenuName = NAME_None,
-		bool bInRecursivelySearchable = true);
+	             const bool bInCloseSelfOnly = false, const ISlateStyle* InStyleSet = &FCoreStyle::Get(), bool bInSearchable = true, FName InMenuName = NAME_None,
+	             bool bInRecursivelySearchable = true);
 
 	// Opens a section; the extender adds at its hook before it, at its start and (on EndSection) after it.
 	void BeginSection(FName InExtensionHook, const TAttribute<FText>& InHeadingText = TAttribute<FText>());
 	void EndSection();
 
 	void AddSubMenu(const TAttribute<FText>& InMenuLabel, const TAttribute<FText>& InToolTip, const FNewMenuDelegate& InSubMenu, const bool bInOpenSubMenuOnClick = false,
-		const FSlateIcon& InIcon = FSlateIcon(), const bool bInShouldCloseWindowAfterMenuSelection = true, FName InExtensionHook = NAME_None, FName InTutorialHighlightName = NAME_None,
-		const TAttribute<EVisibility>& InVisibility = TAttribute<EVisibility>());
+	                const FSlateIcon& InIcon = FSlateIcon(), const bool bInShouldCloseWindowAfterMenuSelection = true, FName InExtensionHook = NAME_None,
+	                FName InTutorialHighlightName = NAME_None, const TAttribute<EVisibility>& InVisibility = TAttribute<EVisibility>());
 
 protected:
 	virtual void ApplyHook(FName InExtensionHook, EExtensionHook::Position HookPosition) override;
@@ -90,21 +90,23 @@ class SLATE_API FMenuBarBuilder : public FBaseMenuBuilder
 {
 public:
 	FMenuBarBuilder(TSharedPtr<const FUICommandList> InCommandList, TSharedPtr<FExtender> InExtender = TSharedPtr<FExtender>(), const ISlateStyle* InStyleSet = &FCoreStyle::Get(),
-		FName InMenuName = NAME_None);
+	                FName InMenuName = NAME_None);
 
 	void AddPullDownMenu(const TAttribute<FText>& InMenuLabel, const TAttribute<FText>& InToolTip, const FNewMenuDelegate& InPullDownMenu, FName InExtensionHook = NAME_None,
-		FName InTutorialHighlightName = NAME_None);
+	                     FName InTutorialHighlightName = NAME_None);
 };
 
 class SLATE_API FToolBarBuilder : public FMultiBoxBuilder
 {
 public:
-	FToolBarBuilder(TSharedPtr<const FUICommandList> InCommandList, FMultiBoxCustomization InCustomization, TSharedPtr<FExtender> InExtender = nullptr, bool InForceSmallIcons = false);
+	FToolBarBuilder(TSharedPtr<const FUICommandList> InCommandList, FMultiBoxCustomization InCustomization, TSharedPtr<FExtender> InExtender = nullptr,
+	                bool InForceSmallIcons = false);
 
 	// Clicking the button runs InAction; opening it shows what InMenuContentGenerator makes then.
 	void AddComboButton(const FUIAction& InAction, const FOnGetContent& InMenuContentGenerator, const TAttribute<FText>& InLabelOverride = TAttribute<FText>(),
-		const TAttribute<FText>& InToolTipOverride = TAttribute<FText>(), const TAttribute<FSlateIcon>& InIconOverride = TAttribute<FSlateIcon>(), bool bInSimpleComboBox = false,
-		FName InTutorialHighlightName = NAME_None, TAttribute<EVisibility> InVisibilityOverride = TAttribute<EVisibility>(), TAttribute<FText> InToolbarLabelOverride = TAttribute<FText>());
+	                    const TAttribute<FText>& InToolTipOverride = TAttribute<FText>(), const TAttribute<FSlateIcon>& InIconOverride = TAttribute<FSlateIcon>(),
+	                    bool bInSimpleComboBox = false, FName InTutorialHighlightName = NAME_None, TAttribute<EVisibility> InVisibilityOverride = TAttribute<EVisibility>(),
+	                    TAttribute<FText> InToolbarLabelOverride = TAttribute<FText>());
 
 	// Opens a section; the extender adds at its hook before it, at its start and (on EndSection) after it.
 	void BeginSection(FName InExtensionHook);

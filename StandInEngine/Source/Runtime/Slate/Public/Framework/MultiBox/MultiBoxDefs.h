@@ -7,8 +7,8 @@ class FMenuBuilder;
 // Fills a menu when it opens: sub-menus and pull-down menus are built anew each time.
 DECLARE_DELEGATE_OneParam(FNewMenuDelegate, FMenuBuilder&)
 
-// What kind of box a builder makes.
-enum class EMultiBoxType : uint8
+    // What kind of box a builder makes.
+    enum class EMultiBoxType : uint8
 {
 	MenuBar,
 	ToolBar,
@@ -25,7 +25,7 @@ struct SLATE_API FMultiBoxCustomization
 	static const FMultiBoxCustomization None;
 
 	explicit FMultiBoxCustomization(const FName InCustomizationName)
-		: CustomizationName(InCustomizationName)
+	    : CustomizationName(InCustomizationName)
 	{
 	}
 

@@ -21,7 +21,7 @@ namespace EExtensionHook
 		// At the start of a section; used with section hooks only.
 		First,
 	};
-}
+} // namespace EExtensionHook
 
 namespace EExtensionType
 {
@@ -31,13 +31,12 @@ namespace EExtensionType
 		Menu,
 		ToolBar,
 	};
-}
+} // namespace EExtensionType
 
-DECLARE_DELEGATE_OneParam(FMenuExtensionDelegate, FMenuBuilder&)
-DECLARE_DELEGATE_OneParam(FToolBarExtensionDelegate, FToolBarBuilder&)
+DECLARE_DELEGATE_OneParam(FMenuExtensionDelegate, FMenuBuilder&) DECLARE_DELEGATE_OneParam(FToolBarExtensionDelegate, FToolBarBuilder&)
 
-// One extension: what to add at which hook, with which command list.
-class SLATE_API FExtensionBase
+    // One extension: what to add at which hook, with which command list.
+    class SLATE_API FExtensionBase
 {
 public:
 	virtual ~FExtensionBase();
@@ -72,9 +71,9 @@ class SLATE_API FExtender
 {
 public:
 	TSharedRef<const FExtensionBase> AddMenuExtension(FName ExtensionHook, EExtensionHook::Position HookPosition, const TSharedPtr<FUICommandList>& CommandList,
-		const FMenuExtensionDelegate& MenuExtensionDelegate);
+	                                                  const FMenuExtensionDelegate& MenuExtensionDelegate);
 	TSharedRef<const FExtensionBase> AddToolBarExtension(FName ExtensionHook, EExtensionHook::Position HookPosition, const TSharedPtr<FUICommandList>& CommandList,
-		const FToolBarExtensionDelegate& ToolBarExtensionDelegate);
+	                                                     const FToolBarExtensionDelegate& ToolBarExtensionDelegate);
 
 	// Adds, at the builder's current place, what the extensions of this hook and position add.
 	void Apply(FName ExtensionHook, EExtensionHook::Position HookPosition, FMenuBuilder& MenuBuilder) const;
