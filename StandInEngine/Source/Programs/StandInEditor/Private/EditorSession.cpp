@@ -148,30 +148,26 @@ namespace StandInEditor
 			UFunction* Function = nullptr;
 		};
 
-		bool ResolveMenuAction(const FEditorAction& Action, std::string& OutError)
+		// Builds the menu bar or toolbar afresh, as the Level Editor does whenever it shows it, and
+		// finds the entry the action names; with bClick, picks it.
+		bool PickMenuEntry(const FEditorAction& Action, bool bClick, std::string& OutError)
 		{
 			FLevelEditorModule& LevelEditor = FModuleManager::LoadModuleChecked<FLevelEditorModule>(FName(TEXT("LevelEditor")));
-			const TSharedRef<const StandIn::FMultiBox> Root = Action.Kind == FEditorAction::EKind::Menu ? StandIn::BuildLevelEditorMenuBar(LevelEditor) : StandIn::BuildLevelEditorToolBar(LevelEditor);
+			const bool bMenu = Action.Kind == FEditorAction::EKind::Menu;
+			const TSharedRef<const StandIn::FMultiBox> Root = bMenu ? StandIn::BuildLevelEditorMenuBar(LevelEditor) : StandIn::BuildLevelEditorToolBar(LevelEditor);
 			TArray<TSharedPtr<const StandIn::FMultiBox>> Opened;
 			std::string Error;
-			if (!FindMenuEntry(Root, Action.Argument, Opened, Error))
+			const StandIn::FMultiBlock* Entry = FindMenuEntry(Root, Action.Argument, Opened, Error);
+			if (!Entry)
 			{
-				OutError = (Action.Kind == FEditorAction::EKind::Menu ? "--menu \"" : "--toolbar \"") + Action.Argument + "\": " + Error;
+				OutError = (bMenu ? "--menu \"" : "--toolbar \"") + Action.Argument + "\": " + Error;
 				return false;
 			}
-			return true;
-		}
-
-		void RunMenuAction(const FEditorAction& Action)
-		{
-			FLevelEditorModule& LevelEditor = FModuleManager::LoadModuleChecked<FLevelEditorModule>(FName(TEXT("LevelEditor")));
-			const TSharedRef<const StandIn::FMultiBox> Root = Action.Kind == FEditorAction::EKind::Menu ? StandIn::BuildLevelEditorMenuBar(LevelEditor) : StandIn::BuildLevelEditorToolBar(LevelEditor);
-			TArray<TSharedPtr<const StandIn::FMultiBox>> Opened;
-			std::string Ignored;
-			if (const StandIn::FMultiBlock* Entry = FindMenuEntry(Root, Action.Argument, Opened, Ignored))
+			if (bClick)
 			{
 				StandIn::ClickBlock(*Entry);
 			}
+			return true;
 		}
 
 		void ListMenus()
@@ -268,7 +264,7 @@ namespace StandInEditor
 					return ExitUsage;
 				}
 			}
-			else if (Action.Kind != FEditorAction::EKind::List && !ResolveMenuAction(Action, Error))
+			else if (Action.Kind != FEditorAction::EKind::List && !PickMenuEntry(Action, false, Error))
 			{
 				PrintError(Error);
 				return ExitUsage;
@@ -283,8 +279,11 @@ namespace StandInEditor
 			{
 			case FEditorAction::EKind::Menu:
 			case FEditorAction::EKind::Toolbar:
-				RunMenuAction(*Entry.Action);
+			{
+				std::string Ignored;
+				PickMenuEntry(*Entry.Action, true, Ignored);
 				break;
+			}
 			case FEditorAction::EKind::Call:
 				Subsystem->ProcessEvent(Entry.Function, nullptr);
 				break;
