@@ -15,4 +15,5 @@
 #include "Misc/Attribute.h"
 #include "Misc/Optional.h"
 #include "Templates/SharedPointer.h"
+#include "Templates/UnrealTemplate.h"
 #include "UObject/NameTypes.h"

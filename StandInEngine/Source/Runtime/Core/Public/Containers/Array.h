@@ -118,6 +118,30 @@ public:
 		std::stable_sort(Items.begin(), Items.end(), Dereferencing(Predicate));
 	}
 
+	// The engine's implicit binary heap: HeapTop is the element the predicate puts before all the
+	// others (the least, by default), so the standard heap runs on the reversed predicate.
+	template <typename PredicateType>
+	SizeType HeapPush(ElementType&& Item, const PredicateType& Predicate)
+	{
+		Items.push_back(std::move(Item));
+		std::push_heap(Items.begin(), Items.end(), Reversed(Predicate));
+		return Num() - 1;
+	}
+	template <typename PredicateType>
+	SizeType HeapPush(const ElementType& Item, const PredicateType& Predicate)
+	{
+		ElementType Copy(Item);
+		return HeapPush(std::move(Copy), Predicate);
+	}
+	template <typename PredicateType>
+	void HeapPopDiscard(const PredicateType& Predicate)
+	{
+		std::pop_heap(Items.begin(), Items.end(), Reversed(Predicate));
+		Items.pop_back();
+	}
+	ElementType& HeapTop() { return Items.front(); }
+	const ElementType& HeapTop() const { return Items.front(); }
+
 	auto begin() { return Items.begin(); }
 	auto end() { return Items.end(); }
 	auto begin() const { return Items.begin(); }
@@ -137,6 +161,12 @@ private:
 		{
 			return [&Predicate](const ElementType& A, const ElementType& B) { return Predicate(A, B); };
 		}
+	}
+
+	template <typename PredicateType>
+	static auto Reversed(const PredicateType& Predicate)
+	{
+		return [Ordered = Dereferencing(Predicate)](const ElementType& A, const ElementType& B) { return Ordered(B, A); };
 	}
 
 	std::vector<ElementType> Items;
