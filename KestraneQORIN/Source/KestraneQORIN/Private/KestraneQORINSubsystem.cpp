@@ -148,6 +148,20 @@ void UKestraneQORINSubsystem::RunTextureAudit()
 	// Compared in single precision, as the setting is held.
 	const float ThresholdBytes = TextureAuditMinSizeMB * 1048576.0f;
 
+	// Equal sizes go by path, so an unchanged project gives the same report every time.
+	auto RowComesFirst = [](const FTextureAuditEntry& A, const FTextureAuditEntry& B)
+	{
+		return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path);
+	};
+	auto RowComesLater = [&RowComesFirst](const FTextureAuditEntry& A, const FTextureAuditEntry& B)
+	{
+		return RowComesFirst(B, A);
+	};
+
+	// With a row limit, Entries holds only the best entries so far, as a heap whose top is the one
+	// shown last: on a large project most textures cannot make the list, and those then cost no
+	// path and no sorting. Without a limit it holds every entry.
+	const int32 RowLimit = TextureAuditMaxEntries > 0 ? TextureAuditMaxEntries : 0;
 	TArray<FTextureAuditEntry> Entries;
 	int64 TotalBytes = 0;
 	int32 NumAtThreshold = 0;
@@ -176,22 +190,36 @@ void UKestraneQORINSubsystem::RunTextureAudit()
 		if ((float)Bytes >= ThresholdBytes)
 		{
 			++NumAtThreshold;
-			FTextureAuditEntry& Entry = Entries.Emplace_GetRef();
+			const bool bListFull = RowLimit > 0 && Entries.Num() == RowLimit;
+			if (bListFull && Bytes < Entries.HeapTop().Bytes)
+			{
+				return;
+			}
+			FTextureAuditEntry Entry;
 			Entry.Path = AssetData.GetSoftObjectPath().ToString();
 			Entry.Bytes = Bytes;
 			Entry.SizeX = Texture->GetSizeX();
 			Entry.SizeY = Texture->GetSizeY();
 			Entry.PixelFormat = FString::Printf(TEXT("%d"), (int32)(uint8)Texture->GetPixelFormat(0));
 			Entry.bStreaming = bStreaming;
+			if (RowLimit == 0)
+			{
+				Entries.Add(MoveTemp(Entry));
+			}
+			else if (!bListFull)
+			{
+				Entries.HeapPush(MoveTemp(Entry), RowComesLater);
+			}
+			else if (RowComesFirst(Entry, Entries.HeapTop()))
+			{
+				Entries.HeapPopDiscard(RowComesLater);
+				Entries.HeapPush(MoveTemp(Entry), RowComesLater);
+			}
 		}
 	};
 	const int32 NumScanned = ScanAssetsOfClass(TEXT("Texture2D"), UTexture2D::StaticClass(), LOCTEXT("ScanningTextures", "Kestrane QORIN: scanning textures\u2026"), AuditTexture);
 
-	// Equal sizes go by path, so an unchanged project gives the same report every time.
-	Entries.Sort([](const FTextureAuditEntry& A, const FTextureAuditEntry& B)
-	{
-		return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path);
-	});
+	Entries.Sort(RowComesFirst);
 
 	LogToReport(FString::Printf(TEXT("Total textures scanned: %d"), NumScanned));
 	LogToReport(FString::Printf(TEXT("Total texture memory (estimated): %.2f MB"), BytesToMB(TotalBytes)));
