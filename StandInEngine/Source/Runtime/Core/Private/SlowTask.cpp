@@ -1,6 +1,7 @@
 #include "Misc/SlowTask.h"
 #include "StandIn/SlowTaskRecord.h"
 
+#include <ctime>
 #include <mutex>
 
 namespace
@@ -10,6 +11,16 @@ namespace
 
 	// Redrawing progress for every frame of a million-record scan would cost more than the scan.
 	constexpr std::chrono::milliseconds ReportInterval(100);
+
+	// Every frame asks the time. The coarse clock is ample for a one-second threshold and a tenth of
+	// a second between reports, and reading it does not stall the processor as the precise one
+	// does, which on a million-frame scan cost more than the scan's own work.
+	std::chrono::steady_clock::time_point CoarseNow()
+	{
+		timespec Time{};
+		clock_gettime(CLOCK_MONOTONIC_COARSE, &Time);
+		return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(Time.tv_sec) + std::chrono::nanoseconds(Time.tv_nsec)));
+	}
 
 	FFeedbackContext& DefaultFeedbackContext()
 	{
@@ -54,7 +65,7 @@ void FSlowTask::Initialize()
 	if (!bInitialized)
 	{
 		bInitialized = true;
-		StartTime = std::chrono::steady_clock::now();
+		StartTime = CoarseNow();
 		LastReport = StartTime;
 	}
 }
@@ -95,7 +106,7 @@ void FSlowTask::EnterProgressFrame(float ExpectedWorkThisFrame, const FText& Tex
 	{
 		return;
 	}
-	const auto Now = std::chrono::steady_clock::now();
+	const auto Now = CoarseNow();
 	if (!bDialogOpen && DialogThreshold >= 0.0f && std::chrono::duration<float>(Now - StartTime).count() >= DialogThreshold)
 	{
 		OpenDialog();

@@ -250,10 +250,15 @@ namespace UE::Core::Private
 
 	FString FormatPrintf(const TCHAR* Format, const FFormatArg* Args, int32 NumArgs)
 	{
-		// Built in a buffer that keeps its capacity and copied out at its exact size, so a short
-		// result needs no allocation and a long one a single one.
-		thread_local std::u16string Out;
-		Out.clear();
+		// Room for the whole result up front: a report line then takes one allocation, not one for
+		// each time it outgrows its storage.
+		size_t Estimate = std::char_traits<TCHAR>::length(Format);
+		for (int32 Index = 0; Index < NumArgs; ++Index)
+		{
+			Estimate += (Args[Index].Kind == FFormatArg::WideString && Args[Index].WS) ? std::char_traits<TCHAR>::length(Args[Index].WS) : 24;
+		}
+		std::u16string Out;
+		Out.reserve(Estimate);
 		int32 NextArg = 0;
 		auto TakeArg = [&]() -> const FFormatArg& {
 			if (NextArg >= NumArgs)
@@ -453,12 +458,11 @@ namespace UE::Core::Private
 		{
 			FormatMismatch(Format, "more arguments than directives");
 		}
-		FString Result{std::u16string(Out)};
-		if (Out.capacity() > 65536)
+		if (Out.capacity() > 2 * Out.size())
 		{
-			// One huge result is no reason to hold its size for the rest of the thread.
-			std::u16string().swap(Out);
+			// A number alone fits in the string itself; it need not keep the room it was given.
+			Out.shrink_to_fit();
 		}
-		return Result;
+		return FString(std::move(Out));
 	}
 } // namespace UE::Core::Private
