@@ -55,7 +55,9 @@ namespace
 			return NewIndex;
 		}
 
-		std::u16string Spelling(uint32 Index)
+		// A deque never moves its elements and spellings are never changed, so the view outlives
+		// the lock; the lock only keeps the deque's own index steady while another name is added.
+		std::u16string_view Spelling(uint32 Index)
 		{
 			std::lock_guard<std::mutex> Lock(Mutex);
 			return Spellings[Index];
@@ -80,7 +82,17 @@ FName::FName(FStringView Name, EFindName FindType)
 
 FString FName::ToString() const
 {
-	return FString(FNameTable::Get().Spelling(Index));
+	return FString(FStringView(FNameTable::Get().Spelling(Index)));
+}
+
+void FName::AppendString(FString& Out) const
+{
+	Out.Append(FStringView(FNameTable::Get().Spelling(Index)));
+}
+
+FStringView FName::StandInGetView() const
+{
+	return FStringView(FNameTable::Get().Spelling(Index));
 }
 
 int32 FName::Compare(const FName& Other) const

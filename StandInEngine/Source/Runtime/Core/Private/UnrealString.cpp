@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -19,10 +22,23 @@ namespace
 		return (C >= u'a' && C <= u'z') ? (TCHAR)(C - (u'a' - u'A')) : C;
 	}
 
-	// Where the two runs of Count characters first differ, or Count; four characters a step.
+	// Where the two runs of Count characters first differ, or Count; eight characters a step where
+	// the processor allows, four otherwise.
 	size_t FirstDifference(const TCHAR* A, const TCHAR* B, size_t Count)
 	{
 		size_t Index = 0;
+#if defined(__SSE2__)
+		for (; Index + 8 <= Count; Index += 8)
+		{
+			const __m128i Equal = _mm_cmpeq_epi16(_mm_loadu_si128((const __m128i*)(A + Index)), _mm_loadu_si128((const __m128i*)(B + Index)));
+			const uint32 Mask = (uint32)_mm_movemask_epi8(Equal);
+			if (Mask != 0xffffu)
+			{
+				// Two mask bits a character.
+				return Index + (size_t)(__builtin_ctz(~Mask) / 2);
+			}
+		}
+#endif
 		for (; Index + 4 <= Count; Index += 4)
 		{
 			uint64 WordA;
@@ -251,14 +267,26 @@ namespace UE::Core::Private
 	FString FormatPrintf(const TCHAR* Format, const FFormatArg* Args, int32 NumArgs)
 	{
 		// Room for the whole result up front: a report line then takes one allocation, not one for
-		// each time it outgrows its storage.
+		// each time it outgrows its storage. A number or two fits in the string itself.
+		// The strings are measured once, here, and their lengths used again when they are copied.
+		constexpr int32 MaxMeasured = 16;
+		size_t StringLengths[MaxMeasured] = {};
 		size_t Estimate = std::char_traits<TCHAR>::length(Format);
 		for (int32 Index = 0; Index < NumArgs; ++Index)
 		{
-			Estimate += (Args[Index].Kind == FFormatArg::WideString && Args[Index].WS) ? std::char_traits<TCHAR>::length(Args[Index].WS) : 24;
+			const bool bString = Args[Index].Kind == FFormatArg::WideString && Args[Index].WS;
+			const size_t Length = bString ? std::char_traits<TCHAR>::length(Args[Index].WS) : 24;
+			if (Index < MaxMeasured)
+			{
+				StringLengths[Index] = Length;
+			}
+			Estimate += Length;
 		}
 		std::u16string Out;
-		Out.reserve(Estimate);
+		if (Estimate > 15)
+		{
+			Out.reserve(Estimate);
+		}
 		int32 NextArg = 0;
 		auto TakeArg = [&]() -> const FFormatArg& {
 			if (NextArg >= NumArgs)
@@ -415,7 +443,8 @@ namespace UE::Core::Private
 				std::u16string_view Text;
 				if (Arg.Kind == FFormatArg::WideString)
 				{
-					Text = Arg.WS ? std::u16string_view(Arg.WS) : std::u16string_view(u"(null)");
+					const int32 ArgIndex = (int32)(&Arg - Args);
+					Text = !Arg.WS ? std::u16string_view(u"(null)") : (ArgIndex < MaxMeasured ? std::u16string_view(Arg.WS, StringLengths[ArgIndex]) : std::u16string_view(Arg.WS));
 				}
 				else if (Arg.Kind == FFormatArg::AnsiString)
 				{

@@ -27,6 +27,10 @@ public:
 	FName(FStringView Name, EFindName FindType = FNAME_Add);
 
 	FString ToString() const;
+	// The engine's way to add the name to a string without building one for it first.
+	void AppendString(FString& Out) const;
+	// Stand-in: the spelling itself, which lives as long as the process.
+	FStringView StandInGetView() const;
 	bool IsNone() const { return Index == 0; }
 	// The index is stable for the life of the process; equal names share it.
 	uint32 GetComparisonIndex() const { return Index; }

@@ -34,11 +34,16 @@ public:
 		{
 			return FString();
 		}
-		FString Result = PackageName.ToString();
+		// Sized once: a scan may build a path for every asset it lists.
+		const FStringView Package = PackageName.StandInGetView();
+		const FStringView Asset = AssetName.IsNone() ? FStringView() : AssetName.StandInGetView();
+		FString Result;
+		Result.Reserve(Package.Len() + (AssetName.IsNone() ? 0 : 1 + Asset.Len()));
+		Result.Append(Package);
 		if (!AssetName.IsNone())
 		{
-			Result += TEXT(".");
-			Result += AssetName.ToString();
+			Result.AppendChar(TEXT('.'));
+			Result.Append(Asset);
 		}
 		return Result;
 	}
