@@ -103,32 +103,38 @@ namespace KestraneQORINBench
 			RunFullReportSuite(State, 0);
 		}
 
-		// Argument: record count. What the texture scan cannot avoid: the same query, and GetAsset
-		// and the class test on every record, with nothing done per texture.
+		// What the texture scan cannot avoid: the same query, and GetAsset and the class test on
+		// every record, with nothing done per texture. Not inlined, so a profiler can single it out.
+		[[gnu::noinline]] int64 ScanFloorOnce(UClass* TextureClass)
+		{
+			IAssetRegistry& AssetRegistry = FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get();
+			FTopLevelAssetPath ClassPath;
+			ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(TEXT("Texture2D")));
+			FARFilter Filter;
+			Filter.ClassPaths.Add(ClassPath);
+			Filter.bRecursiveClasses = true;
+			TArray<FAssetData> Assets;
+			AssetRegistry.GetAssets(Filter, Assets, true);
+			int64 NumVisited = 0;
+			for (const FAssetData& AssetData : Assets)
+			{
+				UObject* Object = AssetData.GetAsset();
+				if (Object != nullptr && Object->IsA(TextureClass))
+				{
+					++NumVisited;
+				}
+			}
+			return NumVisited;
+		}
+
+		// Argument: record count.
 		void BM_FloorScan(benchmark::State& State)
 		{
 			UseContent(EContentKind::Textures, State.range(0), 100);
 			UClass* const TextureClass = UTexture2D::StaticClass();
 			for (auto _ : State)
 			{
-				IAssetRegistry& AssetRegistry = FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get();
-				FTopLevelAssetPath ClassPath;
-				ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(TEXT("Texture2D")));
-				FARFilter Filter;
-				Filter.ClassPaths.Add(ClassPath);
-				Filter.bRecursiveClasses = true;
-				TArray<FAssetData> Assets;
-				AssetRegistry.GetAssets(Filter, Assets, true);
-				int64 NumVisited = 0;
-				for (const FAssetData& AssetData : Assets)
-				{
-					UObject* Object = AssetData.GetAsset();
-					if (Object != nullptr && Object->IsA(TextureClass))
-					{
-						++NumVisited;
-					}
-				}
-				benchmark::DoNotOptimize(NumVisited);
+				benchmark::DoNotOptimize(ScanFloorOnce(TextureClass));
 			}
 			SetSuiteCounters(State, State.range(0), 0);
 		}
@@ -167,8 +173,30 @@ namespace KestraneQORINBench
 			return Rows;
 		}
 
-		// Arguments: record count, percent at threshold. The least a report of that many rows can
-		// cost: each row printed once into one growing string, written with one call.
+		// The least a report of that many rows can cost: each row printed once into one growing
+		// string, written with one call. Returns the bytes written, or -1. Not inlined, so a
+		// profiler can single it out.
+		[[gnu::noinline]] int64 FormatRowsOnce(const std::vector<FRowFields>& Rows, const std::string& Path)
+		{
+			std::string Text;
+			char Line[1024];
+			for (const FRowFields& Row : Rows)
+			{
+				const int Length = std::snprintf(Line, sizeof(Line), "  %.2f MB | %dx%d | %d | %s%s\n", (double)Row.Bytes / 1048576.0, Row.SizeX, Row.SizeY, Row.PixelFormat, Row.Path.c_str(),
+					Row.bStreaming ? "" : " [REC: enable streaming or reduce size]");
+				Text.append(Line, (size_t)Length);
+			}
+			FILE* File = std::fopen(Path.c_str(), "wb");
+			if (File == nullptr)
+			{
+				return -1;
+			}
+			const int64 Written = (int64)std::fwrite(Text.data(), 1, Text.size(), File);
+			std::fclose(File);
+			return Written;
+		}
+
+		// Arguments: record count, percent at threshold.
 		void BM_FloorRows(benchmark::State& State)
 		{
 			const std::vector<FRowFields>& Rows = RowsOf(State.range(0), (int32)State.range(1));
@@ -176,22 +204,12 @@ namespace KestraneQORINBench
 			int64 Written = 0;
 			for (auto _ : State)
 			{
-				std::string Text;
-				char Line[1024];
-				for (const FRowFields& Row : Rows)
-				{
-					const int Length = std::snprintf(Line, sizeof(Line), "  %.2f MB | %dx%d | %d | %s%s\n", (double)Row.Bytes / 1048576.0, Row.SizeX, Row.SizeY, Row.PixelFormat, Row.Path.c_str(),
-						Row.bStreaming ? "" : " [REC: enable streaming or reduce size]");
-					Text.append(Line, (size_t)Length);
-				}
-				FILE* File = std::fopen(Path.c_str(), "wb");
-				if (File == nullptr)
+				Written = FormatRowsOnce(Rows, Path);
+				if (Written < 0)
 				{
 					State.SkipWithError("cannot open the floor's file");
 					return;
 				}
-				Written = (int64)std::fwrite(Text.data(), 1, Text.size(), File);
-				std::fclose(File);
 			}
 			State.counters["Rows"] = (double)Rows.size();
 			SetSuiteCounters(State, (int64)Rows.size(), Written);
