@@ -7,14 +7,22 @@
 
 namespace
 {
-	std::string ShellQuoted(const std::string& Arg)
+	// Built by appending: GCC 12 at -O3 misreads literal + std::string as an overlapping copy.
+	void AppendShellQuoted(std::string& Out, const std::string& Arg)
 	{
-		std::string Quoted = "'";
+		Out += '\'';
 		for (char C : Arg)
 		{
-			Quoted += C == '\'' ? std::string("'\\''") : std::string(1, C);
+			if (C == '\'')
+			{
+				Out += "'\\''";
+			}
+			else
+			{
+				Out += C;
+			}
 		}
-		return Quoted + "'";
+		Out += '\'';
 	}
 } // namespace
 
@@ -41,12 +49,20 @@ FEditorRunResult RunStandInEditor(const std::vector<std::string>& Args, const st
 {
 	const std::filesystem::path Out = WorkingDir / ".stdout";
 	const std::filesystem::path Err = WorkingDir / ".stderr";
-	std::string Command = "cd " + ShellQuoted(WorkingDir.string()) + " && " + ShellQuoted(KQ_STANDIN_EDITOR);
+	std::string Command = "cd ";
+	AppendShellQuoted(Command, WorkingDir.string());
+	Command += " && ";
+	AppendShellQuoted(Command, KQ_STANDIN_EDITOR);
 	for (const std::string& Arg : Args)
 	{
-		Command += " " + ShellQuoted(Arg);
+		Command += ' ';
+		AppendShellQuoted(Command, Arg);
 	}
-	Command += " >" + ShellQuoted(Out.string()) + " 2>" + ShellQuoted(Err.string()) + " </dev/null";
+	Command += " >";
+	AppendShellQuoted(Command, Out.string());
+	Command += " 2>";
+	AppendShellQuoted(Command, Err.string());
+	Command += " </dev/null";
 	const int Status = std::system(Command.c_str());
 
 	FEditorRunResult Result;

@@ -280,7 +280,7 @@ namespace HeaderTool
 					Token.Kind = ETokenKind::Symbol;
 					if (C == ':' && Peek(1) == ':')
 					{
-						Token.Text = "::";
+						Token.Text = std::string(2, ':');
 						Advance();
 					}
 					else
