@@ -8,6 +8,11 @@ cd "$(dirname "$0")/.."
 ./Tools/Setup.sh
 Jobs="${KQ_JOBS:-$(nproc)}"
 
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$Jobs" --target StandInEditor >/dev/null
+# The build's own output goes to a log, shown only when the build fails.
+mkdir -p build
+if ! { cmake --preset release && cmake --build --preset release -j "$Jobs" --target StandInEditor; } >build/RunSample.log 2>&1; then
+	cat build/RunSample.log
+	echo "RunSample: the build failed; its output is above and in build/RunSample.log" >&2
+	exit 1
+fi
 exec ./build/release/Binaries/StandInEditor SampleProject/SampleProject.uproject "$@"
