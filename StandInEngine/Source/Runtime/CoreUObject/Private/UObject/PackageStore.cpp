@@ -101,7 +101,12 @@ namespace
 			uint32 Entry = NoEntry;
 		};
 
-		size_t Hash(uint32 Key) const { return (size_t)(Key * 2654435761u) & (Slots.size() - 1); }
+		// Name indices are handed out in the order names are first made, which is mostly the order
+		// the registry lists its records in. Sixteen consecutive indices keep sixteen neighbouring
+		// slots, so consecutive records probe the same cache lines rather than a different page of
+		// a million-package table each; the groups themselves are spread as by any hash, so no
+		// long runs form.
+		size_t Hash(uint32 Key) const { return (size_t)((((Key >> 4) * 2654435761u) << 4) | (Key & 15u)) & (Slots.size() - 1); }
 
 		void Place(uint32 Key, uint32 Entry)
 		{
