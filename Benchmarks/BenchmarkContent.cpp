@@ -6,6 +6,7 @@
 #include "StandIn/ProjectContent.h"
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace KestraneQORINBench
 {
@@ -132,6 +133,9 @@ namespace KestraneQORINBench
 		}
 		StandIn::FProjectContent::Reset();
 		CurrentContent() = FContentKey();
+		// Freed content goes back as whole free blocks, so what is built next is laid out much as
+		// on a first build, whatever ran before.
+		malloc_trim(0);
 
 		StandIn::FAssetRecord Record;
 		Record.PackageState = StandIn::EPackageState::Loaded;
