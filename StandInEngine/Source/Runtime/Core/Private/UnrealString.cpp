@@ -315,44 +315,44 @@ namespace UE::Core::Private
 				continue;
 			}
 
-			// Flags, width, precision and length, rebuilt into a narrow spec for the C library.
-			std::string Spec = "%";
+			// Flags, width, precision and length, rebuilt into a narrow directive for the C library.
+			std::string CDirective = "%";
 			bool bLeftAlign = false;
 			while (*C == u'-' || *C == u'+' || *C == u' ' || *C == u'#' || *C == u'0')
 			{
 				bLeftAlign = bLeftAlign || *C == u'-';
-				Spec.push_back((char)*C++);
+				CDirective.push_back((char)*C++);
 			}
 			int Width = 0;
 			if (*C == u'*')
 			{
 				const FFormatArg& W = TakeArg();
 				Width = (int)(W.Kind == FFormatArg::UInt ? (int64)W.U : W.I);
-				Spec += std::to_string(Width);
+				CDirective += std::to_string(Width);
 				++C;
 			}
 			while (*C >= u'0' && *C <= u'9')
 			{
 				Width = Width * 10 + (*C - u'0');
-				Spec.push_back((char)*C++);
+				CDirective.push_back((char)*C++);
 			}
 			int Precision = -1;
 			if (*C == u'.')
 			{
-				Spec.push_back('.');
+				CDirective.push_back('.');
 				++C;
 				Precision = 0;
 				if (*C == u'*')
 				{
 					const FFormatArg& P = TakeArg();
 					Precision = (int)(P.Kind == FFormatArg::UInt ? (int64)P.U : P.I);
-					Spec += std::to_string(Precision);
+					CDirective += std::to_string(Precision);
 					++C;
 				}
 				while (*C >= u'0' && *C <= u'9')
 				{
 					Precision = Precision * 10 + (*C - u'0');
-					Spec.push_back((char)*C++);
+					CDirective.push_back((char)*C++);
 				}
 			}
 			while (*C == u'h' || *C == u'l' || *C == u'L' || *C == u'z' || *C == u'j' || *C == u't' || *C == u'q')
@@ -381,7 +381,7 @@ namespace UE::Core::Private
 					FormatMismatch(Format, "integer directive given a non-integer argument");
 				}
 				const bool bSignedConversion = Conversion == u'd' || Conversion == u'i';
-				if (Spec.size() == 1 && (bSignedConversion || Conversion == u'u'))
+				if (CDirective.size() == 1 && (bSignedConversion || Conversion == u'u'))
 				{
 					// A bare %d or %u, the usual case, needs none of the C library's formatting.
 					const std::to_chars_result Result = bSignedConversion ? std::to_chars(Buffer, Buffer + sizeof(Buffer), (long long)Arg.I)
@@ -389,10 +389,10 @@ namespace UE::Core::Private
 					AppendAscii(Out, Buffer, (int)(Result.ptr - Buffer));
 					break;
 				}
-				Spec += "ll";
-				Spec.push_back((char)Conversion);
-				const int Length = bSignedConversion ? std::snprintf(Buffer, sizeof(Buffer), Spec.c_str(), (long long)Arg.I)
-													 : std::snprintf(Buffer, sizeof(Buffer), Spec.c_str(), (unsigned long long)Arg.U);
+				CDirective += "ll";
+				CDirective.push_back((char)Conversion);
+				const int Length = bSignedConversion ? std::snprintf(Buffer, sizeof(Buffer), CDirective.c_str(), (long long)Arg.I)
+													 : std::snprintf(Buffer, sizeof(Buffer), CDirective.c_str(), (unsigned long long)Arg.U);
 				AppendAscii(Out, Buffer, std::min(Length, (int)sizeof(Buffer) - 1));
 				break;
 			}
@@ -410,7 +410,7 @@ namespace UE::Core::Private
 				{
 					FormatMismatch(Format, "floating-point directive given a non-floating-point argument");
 				}
-				if (Conversion == u'f' && Spec.size() >= 2 && Spec[1] == '.' && Precision >= 0 && std::isfinite(Arg.D))
+				if (Conversion == u'f' && CDirective.size() >= 2 && CDirective[1] == '.' && Precision >= 0 && std::isfinite(Arg.D))
 				{
 					// A bare %.Nf: the standard library gives the same digits as printf, faster.
 					const std::to_chars_result Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Arg.D, std::chars_format::fixed, Precision);
@@ -420,9 +420,9 @@ namespace UE::Core::Private
 						break;
 					}
 				}
-				Spec.push_back((char)Conversion);
+				CDirective.push_back((char)Conversion);
 				// Formatted once into the buffer; only a number too long for it is formatted again.
-				const int Length = std::snprintf(Buffer, sizeof(Buffer), Spec.c_str(), Arg.D);
+				const int Length = std::snprintf(Buffer, sizeof(Buffer), CDirective.c_str(), Arg.D);
 				if (Length < (int)sizeof(Buffer))
 				{
 					AppendAscii(Out, Buffer, Length);
@@ -430,7 +430,7 @@ namespace UE::Core::Private
 				else
 				{
 					std::string Large((size_t)Length + 1, '\0');
-					std::snprintf(Large.data(), Large.size(), Spec.c_str(), Arg.D);
+					std::snprintf(Large.data(), Large.size(), CDirective.c_str(), Arg.D);
 					AppendAscii(Out, Large.data(), Length);
 				}
 				break;
