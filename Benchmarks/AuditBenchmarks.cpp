@@ -216,17 +216,14 @@ namespace KestraneQORINBench
 		}
 
 		// One family per percent, so each fits its own growth over the record counts.
-		void RegisterByPercent(const char* Name, void (*Suite)(benchmark::State&))
+		void RegisterWithPercent(const char* Name, void (*Suite)(benchmark::State&), int32 Percent)
 		{
-			for (const int32 Percent : PercentsAtThreshold)
+			benchmark::internal::Benchmark* Family = benchmark::RegisterBenchmark(Name, Suite);
+			for (const int64 NumRecords : RecordCounts)
 			{
-				benchmark::internal::Benchmark* Family = benchmark::RegisterBenchmark(Name, Suite);
-				for (const int64 NumRecords : RecordCounts)
-				{
-					Family->Args({NumRecords, Percent});
-				}
-				Family->Unit(benchmark::kMillisecond)->Complexity(benchmark::oAuto);
+				Family->Args({NumRecords, Percent});
 			}
+			Family->Unit(benchmark::kMillisecond)->Complexity(benchmark::oAuto);
 		}
 
 		void RegisterByCount(const char* Name, void (*Suite)(benchmark::State&))
@@ -242,12 +239,20 @@ namespace KestraneQORINBench
 
 	void RegisterSuites()
 	{
+		// Grouped by the content they run on, so a run of one record count builds each content
+		// once: the scan floor and every suite over the same textures, in the same memory.
 		RegisterByCount("BM_FloorScan", &BM_FloorScan);
-		RegisterByPercent("BM_FloorRows", &BM_FloorRows);
-		RegisterByPercent("BM_TextureAudit", &BM_TextureAudit);
-		RegisterByPercent("BM_TextureAuditAllRows", &BM_TextureAuditAllRows);
+		for (const int32 Percent : {100, 50})
+		{
+			RegisterWithPercent("BM_TextureAudit", &BM_TextureAudit, Percent);
+			RegisterWithPercent("BM_TextureAuditAllRows", &BM_TextureAuditAllRows, Percent);
+			RegisterWithPercent("BM_FullReport", &BM_FullReport, Percent);
+			RegisterWithPercent("BM_FullReportAllRows", &BM_FullReportAllRows, Percent);
+		}
 		RegisterByCount("BM_MaterialAudit", &BM_MaterialAudit);
-		RegisterByPercent("BM_FullReport", &BM_FullReport);
-		RegisterByPercent("BM_FullReportAllRows", &BM_FullReportAllRows);
+		for (const int32 Percent : PercentsAtThreshold)
+		{
+			RegisterWithPercent("BM_FloorRows", &BM_FloorRows, Percent);
+		}
 	}
 }
