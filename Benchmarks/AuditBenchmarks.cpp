@@ -164,7 +164,8 @@ namespace KestraneQORINBench
 					const FTextureDesc Desc = MakeTexture(Index, PercentAtThreshold);
 					if ((float)Desc.MeasuredBytes() >= 1048576.0f)
 					{
-						Rows.push_back({Desc.MeasuredBytes(), Desc.SizeX, Desc.SizeY, Desc.PixelFormat, Desc.StreamingIndex != INDEX_NONE, StringConv::Utf16ToUtf8(Desc.ObjectPath)});
+						Rows.push_back(
+						    {Desc.MeasuredBytes(), Desc.SizeX, Desc.SizeY, Desc.PixelFormat, Desc.StreamingIndex != INDEX_NONE, StringConv::Utf16ToUtf8(Desc.ObjectPath)});
 					}
 				}
 				CachedRecords = NumRecords;
@@ -182,8 +183,8 @@ namespace KestraneQORINBench
 			char Line[1024];
 			for (const FRowFields& Row : Rows)
 			{
-				const int Length = std::snprintf(Line, sizeof(Line), "  %.2f MB | %dx%d | %d | %s%s\n", (double)Row.Bytes / 1048576.0, Row.SizeX, Row.SizeY, Row.PixelFormat, Row.Path.c_str(),
-					Row.bStreaming ? "" : " [REC: enable streaming or reduce size]");
+				const int Length = std::snprintf(Line, sizeof(Line), "  %.2f MB | %dx%d | %d | %s%s\n", (double)Row.Bytes / 1048576.0, Row.SizeX, Row.SizeY, Row.PixelFormat,
+				                                 Row.Path.c_str(), Row.bStreaming ? "" : " [REC: enable streaming or reduce size]");
 				Text.append(Line, (size_t)Length);
 			}
 			FILE* File = std::fopen(Path.c_str(), "wb");
@@ -255,4 +256,4 @@ namespace KestraneQORINBench
 			RegisterWithPercent("BM_FloorRows", &BM_FloorRows, Percent);
 		}
 	}
-}
+} // namespace KestraneQORINBench

@@ -24,25 +24,16 @@ namespace KestraneQORINBench
 		// Every shape here comes to 1 MB or more with its mip chain, and to exactly 1 MB or more
 		// without it, so a texture measured either way stays at the threshold.
 		const FTextureShape ShapesAtThreshold[] = {
-			{1024, 1024, PF_BC7, 4},
-			{2048, 2048, PF_DXT5, 4},
-			{4096, 4096, PF_DXT1, 2},
-			{2048, 1024, PF_BC5, 4},
-			{512, 512, PF_B8G8R8A8, 16},
-			{8192, 8192, PF_DXT1, 2},
+		    {1024, 1024, PF_BC7, 4}, {2048, 2048, PF_DXT5, 4}, {4096, 4096, PF_DXT1, 2}, {2048, 1024, PF_BC5, 4}, {512, 512, PF_B8G8R8A8, 16}, {8192, 8192, PF_DXT1, 2},
 		};
 
 		// Every shape here stays under 1 MB with its mip chain.
 		const FTextureShape ShapesBelowThreshold[] = {
-			{256, 256, PF_BC7, 4},
-			{512, 512, PF_DXT1, 2},
-			{1024, 1024, PF_DXT1, 2},
-			{512, 512, PF_BC5, 4},
-			{128, 128, PF_B8G8R8A8, 16},
-			{1024, 512, PF_G8, 4},
+		    {256, 256, PF_BC7, 4}, {512, 512, PF_DXT1, 2}, {1024, 1024, PF_DXT1, 2}, {512, 512, PF_BC5, 4}, {128, 128, PF_B8G8R8A8, 16}, {1024, 512, PF_G8, 4},
 		};
 
-		const char* const Folders[] = {"Environment/Rocks/Textures", "Environment/Foliage/Textures", "Characters/Hero/Textures", "Props/Crates/Textures", "Vehicles/Truck/Textures", "VFX/Textures"};
+		const char* const Folders[] = {"Environment/Rocks/Textures", "Environment/Foliage/Textures", "Characters/Hero/Textures",
+		                               "Props/Crates/Textures",      "Vehicles/Truck/Textures",      "VFX/Textures"};
 		const char* const Words[] = {"Rock", "Cliff", "Moss", "Bark", "Leaf", "Brick", "Metal", "Wood", "Crate", "Hero", "Armor", "Cloth", "Truck", "Glass", "Smoke", "Spark"};
 
 		// A well-mixed hash of the index, so every property varies independently of the others.
@@ -159,7 +150,8 @@ namespace KestraneQORINBench
 			else
 			{
 				const uint64 Hash = Mix((uint64)Index ^ 0x27d4eb2full);
-				static const EBlendMode BlendModes[] = {BLEND_Opaque, BLEND_Opaque, BLEND_Opaque, BLEND_Opaque, BLEND_Opaque, BLEND_Masked, BLEND_Masked, BLEND_Translucent, BLEND_Additive, BLEND_AlphaComposite};
+				static const EBlendMode BlendModes[] = {BLEND_Opaque, BLEND_Opaque, BLEND_Opaque,      BLEND_Opaque,   BLEND_Opaque,
+				                                        BLEND_Masked, BLEND_Masked, BLEND_Translucent, BLEND_Additive, BLEND_AlphaComposite};
 				Record.ObjectPath = FString(MakeObjectPath(Index));
 				Record.BlendMode = BlendModes[Hash % 10];
 				Record.bTwoSided = (Hash >> 8) % 100 < 15;
@@ -174,4 +166,4 @@ namespace KestraneQORINBench
 		StandIn::FProjectContent::Reset();
 		CurrentContent() = FContentKey();
 	}
-}
+} // namespace KestraneQORINBench

@@ -41,4 +41,4 @@ namespace KestraneQORINBench
 
 	// Forgets the content, so the next UseContent builds afresh.
 	void ResetContent();
-}
+} // namespace KestraneQORINBench

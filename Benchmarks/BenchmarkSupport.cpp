@@ -87,4 +87,4 @@ namespace KestraneQORINBench
 		ClearRefs.flush();
 		return ClearRefs.good() && PeakResidentKiB() <= ResidentKiB() + 1024;
 	}
-}
+} // namespace KestraneQORINBench

@@ -37,4 +37,4 @@ namespace KestraneQORINBench
 	int64 PeakResidentKiB();
 	// Lowers the peak to the present resident size; false where the kernel does not allow it.
 	bool ResetPeakResident();
-}
+} // namespace KestraneQORINBench

@@ -76,4 +76,4 @@ namespace KestraneQORINBench
 		TearDownProject();
 		return bPeakReset ? 0 : 1;
 	}
-}
+} // namespace KestraneQORINBench

@@ -42,17 +42,17 @@ TEST_F(AssetScan, TextureAuditCountsEveryListedRecordAndMeasuresOnlyLoadedTextur
 {
 	const StandIn::FAssetRecord Texture = Content::Texture(TEXT("/Game/Textures/T_Case.T_Case"), 2 * MiB);
 	const FScanCase Cases[] = {
-		{"game 2D texture", Texture, 1, 1, 1},
-		{"engine light map", Listed(Content::Texture(TEXT("/Engine/Maps/Lit_BuiltData.Lightmap0"), 2 * MiB), TEXT("/Script/Engine.LightMapTexture2D")), 1, 1, 1},
-		{"plugin shadow map", Listed(Content::Texture(TEXT("/SomePlugin/Maps/Lit_BuiltData.Shadowmap0"), 2 * MiB), TEXT("/Script/Engine.ShadowMapTexture2D")), 1, 1, 1},
-		{"texture cube is not a 2D texture", Listed(Texture, TEXT("/Script/Engine.TextureCube")), 0, 0, 0},
-		{"static mesh", Listed(Texture, TEXT("/Script/Engine.StaticMesh")), 0, 0, 0},
-		{"package fails to load", Loading(Texture, StandIn::EPackageState::FailsToLoad), 1, 0, 1},
-		{"package holds a static mesh", LoadingAs(Texture, TEXT("/Script/Engine.StaticMesh")), 1, 0, 1},
-		{"package holds a texture cube", LoadingAs(Texture, TEXT("/Script/Engine.TextureCube")), 1, 0, 1},
-		{"record names no asset", Content::Texture(TEXT("/Game/Textures/T_NoAsset"), 2 * MiB), 1, 0, 0},
-		{"record names no package", Content::Texture(TEXT(".T_NoPackage"), 2 * MiB), 1, 0, 0},
-		{"package loaded before the scan", Loading(Texture, StandIn::EPackageState::Loaded), 1, 1, 0},
+	    {"game 2D texture", Texture, 1, 1, 1},
+	    {"engine light map", Listed(Content::Texture(TEXT("/Engine/Maps/Lit_BuiltData.Lightmap0"), 2 * MiB), TEXT("/Script/Engine.LightMapTexture2D")), 1, 1, 1},
+	    {"plugin shadow map", Listed(Content::Texture(TEXT("/SomePlugin/Maps/Lit_BuiltData.Shadowmap0"), 2 * MiB), TEXT("/Script/Engine.ShadowMapTexture2D")), 1, 1, 1},
+	    {"texture cube is not a 2D texture", Listed(Texture, TEXT("/Script/Engine.TextureCube")), 0, 0, 0},
+	    {"static mesh", Listed(Texture, TEXT("/Script/Engine.StaticMesh")), 0, 0, 0},
+	    {"package fails to load", Loading(Texture, StandIn::EPackageState::FailsToLoad), 1, 0, 1},
+	    {"package holds a static mesh", LoadingAs(Texture, TEXT("/Script/Engine.StaticMesh")), 1, 0, 1},
+	    {"package holds a texture cube", LoadingAs(Texture, TEXT("/Script/Engine.TextureCube")), 1, 0, 1},
+	    {"record names no asset", Content::Texture(TEXT("/Game/Textures/T_NoAsset"), 2 * MiB), 1, 0, 0},
+	    {"record names no package", Content::Texture(TEXT(".T_NoPackage"), 2 * MiB), 1, 0, 0},
+	    {"package loaded before the scan", Loading(Texture, StandIn::EPackageState::Loaded), 1, 1, 0},
 	};
 	for (const FScanCase& Case : Cases)
 	{
@@ -75,14 +75,16 @@ TEST_F(AssetScan, MaterialAuditCountsOnlyLoadedMaterialsOfAnyScriptPackage)
 	// Two-sided and translucent, so every material the audit visits is also flagged.
 	const StandIn::FAssetRecord Material = Content::Material(TEXT("/Game/Materials/M_Case.M_Case"), BLEND_Translucent, true);
 	const FScanCase Cases[] = {
-		{"material", Material, 1, 1, 1},
-		{"editor preview material", Listed(Content::Material(TEXT("/SomePlugin/Materials/M_Preview.M_Preview"), BLEND_Translucent, true), TEXT("/Script/UnrealEd.PreviewMaterial")), 1, 1, 1},
-		{"engine material loaded before the scan", Loading(Content::Material(TEXT("/Engine/EngineMaterials/M_Grid.M_Grid"), BLEND_Translucent, true), StandIn::EPackageState::Loaded), 1, 1, 0},
-		{"material instance", Listed(Material, TEXT("/Script/Engine.MaterialInstanceConstant")), 0, 0, 0},
-		{"package holds a material instance", LoadingAs(Material, TEXT("/Script/Engine.MaterialInstanceConstant")), 0, 0, 1},
-		{"package holds a texture", LoadingAs(Material, TEXT("/Script/Engine.Texture2D")), 0, 0, 1},
-		{"package fails to load", Loading(Material, StandIn::EPackageState::FailsToLoad), 0, 0, 1},
-		{"record names no asset", Content::Material(TEXT("/Game/Materials/M_NoAsset"), BLEND_Translucent, true), 0, 0, 0},
+	    {"material", Material, 1, 1, 1},
+	    {"editor preview material", Listed(Content::Material(TEXT("/SomePlugin/Materials/M_Preview.M_Preview"), BLEND_Translucent, true), TEXT("/Script/UnrealEd.PreviewMaterial")),
+	     1, 1, 1},
+	    {"engine material loaded before the scan",
+	     Loading(Content::Material(TEXT("/Engine/EngineMaterials/M_Grid.M_Grid"), BLEND_Translucent, true), StandIn::EPackageState::Loaded), 1, 1, 0},
+	    {"material instance", Listed(Material, TEXT("/Script/Engine.MaterialInstanceConstant")), 0, 0, 0},
+	    {"package holds a material instance", LoadingAs(Material, TEXT("/Script/Engine.MaterialInstanceConstant")), 0, 0, 1},
+	    {"package holds a texture", LoadingAs(Material, TEXT("/Script/Engine.Texture2D")), 0, 0, 1},
+	    {"package fails to load", Loading(Material, StandIn::EPackageState::FailsToLoad), 0, 0, 1},
+	    {"record names no asset", Content::Material(TEXT("/Game/Materials/M_NoAsset"), BLEND_Translucent, true), 0, 0, 0},
 	};
 	for (const FScanCase& Case : Cases)
 	{
@@ -102,9 +104,9 @@ TEST_F(AssetScan, MaterialAuditCountsOnlyLoadedMaterialsOfAnyScriptPackage)
 TEST_F(AssetScan, LoadedAssetsStayLoadedSoLaterScansLoadNothing)
 {
 	Content::Add({
-		Content::Texture(TEXT("/Game/Textures/T_A.T_A"), 3 * MiB),
-		Content::Texture(TEXT("/Game/Textures/T_B.T_B"), 2 * MiB),
-		Content::Material(TEXT("/Game/Materials/M_A.M_A"), BLEND_Opaque, true),
+	    Content::Texture(TEXT("/Game/Textures/T_A.T_A"), 3 * MiB),
+	    Content::Texture(TEXT("/Game/Textures/T_B.T_B"), 2 * MiB),
+	    Content::Material(TEXT("/Game/Materials/M_A.M_A"), BLEND_Opaque, true),
 	});
 	Subsystem->RunTextureAudit();
 	Subsystem->RunShaderMaterialAudit();

@@ -5,16 +5,16 @@
 namespace
 {
 	const std::vector<std::string> BottleneckLines = {
-		"--- Bottleneck & Solvable Problems Summary ---",
-		"Common bottlenecks and fixes:",
-		"  1) GPU-bound: Reduce draw calls (merge static meshes, LODs), simplify shaders, lower shadow/reflection quality.",
-		"  2) CPU-bound: Reduce tick cost, use fewer dynamic lights, simplify physics/collision.",
-		"  3) Memory: Downsize textures, enable streaming, reduce material/texture duplication.",
-		"  4) Streaming: Ensure world textures are in streaming pools; avoid loading entire levels at once.",
-		"  5) Shader compilation hitches: Use 'Precompile Shaders' or cook with -SkipShaderCompilation=false for target.",
-		"",
-		"Use Unreal Insights / stat GPU / stat Game for live profiling.",
-		"Kestrane QORIN reports are saved under Saved/KestraneQORIN/ when bWriteReportToFile is true.",
+	    "--- Bottleneck & Solvable Problems Summary ---",
+	    "Common bottlenecks and fixes:",
+	    "  1) GPU-bound: Reduce draw calls (merge static meshes, LODs), simplify shaders, lower shadow/reflection quality.",
+	    "  2) CPU-bound: Reduce tick cost, use fewer dynamic lights, simplify physics/collision.",
+	    "  3) Memory: Downsize textures, enable streaming, reduce material/texture duplication.",
+	    "  4) Streaming: Ensure world textures are in streaming pools; avoid loading entire levels at once.",
+	    "  5) Shader compilation hitches: Use 'Precompile Shaders' or cook with -SkipShaderCompilation=false for target.",
+	    "",
+	    "Use Unreal Insights / stat GPU / stat Game for live profiling.",
+	    "Kestrane QORIN reports are saved under Saved/KestraneQORIN/ when bWriteReportToFile is true.",
 	};
 
 	std::string Joined(const std::vector<std::string>& Lines, int Times)

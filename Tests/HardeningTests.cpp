@@ -23,12 +23,12 @@ TEST_F(Hardening, NativeSettingsFarOutsideTheEditorRangesReachTheAuditUnchanged)
 		size_t NumRows;
 	};
 	const FCase Cases[] = {
-		{"huge negative threshold lists everything", -1e30f, 100, "Textures >= -1000000015047466219876688855040.00 MB: 3", 3},
-		{"huge threshold lists nothing", 1e30f, 100, "Textures >= 1000000015047466219876688855040.00 MB: 0", 0},
-		{"largest float lists nothing", std::numeric_limits<float>::max(), 100, nullptr, 0},
-		{"most negative row limit lists all", 1.0f, INT_MIN, "Textures >= 1.00 MB: 3", 3},
-		{"largest row limit lists all", 1.0f, INT_MAX, "Textures >= 1.00 MB: 3", 3},
-		{"negative row limit lists all", 1.0f, -5, "Textures >= 1.00 MB: 3", 3},
+	    {"huge negative threshold lists everything", -1e30f, 100, "Textures >= -1000000015047466219876688855040.00 MB: 3", 3},
+	    {"huge threshold lists nothing", 1e30f, 100, "Textures >= 1000000015047466219876688855040.00 MB: 0", 0},
+	    {"largest float lists nothing", std::numeric_limits<float>::max(), 100, nullptr, 0},
+	    {"most negative row limit lists all", 1.0f, INT_MIN, "Textures >= 1.00 MB: 3", 3},
+	    {"largest row limit lists all", 1.0f, INT_MAX, "Textures >= 1.00 MB: 3", 3},
+	    {"negative row limit lists all", 1.0f, -5, "Textures >= 1.00 MB: 3", 3},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -38,9 +38,9 @@ TEST_F(Hardening, NativeSettingsFarOutsideTheEditorRangesReachTheAuditUnchanged)
 		Subsystem->TextureAuditMinSizeMB = Case.MinSizeMB;
 		Subsystem->TextureAuditMaxEntries = Case.MaxEntries;
 		Content::Add({
-			Content::Texture(TEXT("/Game/T/T_A.T_A"), 1 * MiB),
-			Content::Texture(TEXT("/Game/T/T_B.T_B"), 2 * MiB),
-			Content::Texture(TEXT("/Game/T/T_C.T_C"), 3 * MiB),
+		    Content::Texture(TEXT("/Game/T/T_A.T_A"), 1 * MiB),
+		    Content::Texture(TEXT("/Game/T/T_B.T_B"), 2 * MiB),
+		    Content::Texture(TEXT("/Game/T/T_C.T_C"), 3 * MiB),
 		});
 
 		Subsystem->RunTextureAudit();

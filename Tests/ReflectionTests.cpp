@@ -91,10 +91,11 @@ TEST(ReflectedSubsystem, OffersTheFourReportFunctionsToBlueprintsWithTheirNamesA
 		const char* ToolTip;
 	};
 	const FExpected Functions[] = {
-		{TEXT("RunTextureAudit"), "Run Texture Audit", "Audit textures: list large/non-streaming textures and suggest fixes."},
-		{TEXT("RunShaderMaterialAudit"), "Run Shader/Material Audit", "Audit materials/shaders: list complex materials and suggest simplifications."},
-		{TEXT("RunBottleneckReport"), "Run Bottleneck Report", "Log a summary of common bottlenecks and actionable recommendations."},
-		{TEXT("RunFullOptimizationReport"), "Run Full Optimization Report", "Run full optimization report: textures, materials/shaders, and bottleneck summary. Logs to Output Log and optional file."},
+	    {TEXT("RunTextureAudit"), "Run Texture Audit", "Audit textures: list large/non-streaming textures and suggest fixes."},
+	    {TEXT("RunShaderMaterialAudit"), "Run Shader/Material Audit", "Audit materials/shaders: list complex materials and suggest simplifications."},
+	    {TEXT("RunBottleneckReport"), "Run Bottleneck Report", "Log a summary of common bottlenecks and actionable recommendations."},
+	    {TEXT("RunFullOptimizationReport"), "Run Full Optimization Report",
+	     "Run full optimization report: textures, materials/shaders, and bottleneck summary. Logs to Output Log and optional file."},
 	};
 	const UClass* Class = SubsystemClass();
 
@@ -129,9 +130,9 @@ TEST(ReflectedSubsystem, OffersTheThreeSettingsToTheDetailsPanelWithTheirTypesRa
 		const char* ToolTip;
 	};
 	const FExpected Properties[] = {
-		{TEXT("TextureAuditMinSizeMB"), FFloatProperty::StaticClass(), "float", "0.01", "100", "Set minimum texture size (MB) to report in texture audit. Default 1.0."},
-		{TEXT("TextureAuditMaxEntries"), FIntProperty::StaticClass(), "int32", "0", "5000", "Maximum number of texture entries to log in detail. 0 = unlimited."},
-		{TEXT("bWriteReportToFile"), FBoolProperty::StaticClass(), "bool", nullptr, nullptr, "Write report to Saved/KestraneQORIN/ as well as Output Log."},
+	    {TEXT("TextureAuditMinSizeMB"), FFloatProperty::StaticClass(), "float", "0.01", "100", "Set minimum texture size (MB) to report in texture audit. Default 1.0."},
+	    {TEXT("TextureAuditMaxEntries"), FIntProperty::StaticClass(), "int32", "0", "5000", "Maximum number of texture entries to log in detail. 0 = unlimited."},
+	    {TEXT("bWriteReportToFile"), FBoolProperty::StaticClass(), "bool", nullptr, nullptr, "Write report to Saved/KestraneQORIN/ as well as Output Log."},
 	};
 	const UClass* Class = SubsystemClass();
 
@@ -193,10 +194,7 @@ namespace
 	class DetailsPanelEdit : public FPluginTest
 	{
 	protected:
-		bool Edit(const TCHAR* Property, const TCHAR* Text)
-		{
-			return StandIn::SetPropertyValueFromText(Subsystem, PropertyNamed(Property), FString(Text), Error);
-		}
+		bool Edit(const TCHAR* Property, const TCHAR* Text) { return StandIn::SetPropertyValueFromText(Subsystem, PropertyNamed(Property), FString(Text), Error); }
 		double Stored(const TCHAR* Property) const { return ValueOf(Subsystem, PropertyNamed(Property)); }
 
 		FString Error;
@@ -233,16 +231,11 @@ TEST_F(DetailsPanelEdit, TypedValuesAreStoredAndNumbersClampedSilentlyToTheHeade
 		double Stored;
 	};
 	const FCase Cases[] = {
-		{TEXT("TextureAuditMaxEntries"), TEXT("9000"), 5000},
-		{TEXT("TextureAuditMaxEntries"), TEXT("-3"), 0},
-		{TEXT("TextureAuditMaxEntries"), TEXT(" 250 "), 250},
-		{TEXT("TextureAuditMaxEntries"), TEXT("99999999999"), 5000},
-		{TEXT("TextureAuditMinSizeMB"), TEXT("0"), 0.01f},
-		{TEXT("TextureAuditMinSizeMB"), TEXT("250.5"), 100},
-		{TEXT("TextureAuditMinSizeMB"), TEXT("2.5"), 2.5},
-		{TEXT("TextureAuditMinSizeMB"), TEXT("1e1"), 10},
-		{TEXT("bWriteReportToFile"), TEXT("false"), 0},
-		{TEXT("bWriteReportToFile"), TEXT("True"), 1},
+	    {TEXT("TextureAuditMaxEntries"), TEXT("9000"), 5000}, {TEXT("TextureAuditMaxEntries"), TEXT("-3"), 0},
+	    {TEXT("TextureAuditMaxEntries"), TEXT(" 250 "), 250}, {TEXT("TextureAuditMaxEntries"), TEXT("99999999999"), 5000},
+	    {TEXT("TextureAuditMinSizeMB"), TEXT("0"), 0.01f},    {TEXT("TextureAuditMinSizeMB"), TEXT("250.5"), 100},
+	    {TEXT("TextureAuditMinSizeMB"), TEXT("2.5"), 2.5},    {TEXT("TextureAuditMinSizeMB"), TEXT("1e1"), 10},
+	    {TEXT("bWriteReportToFile"), TEXT("false"), 0},       {TEXT("bWriteReportToFile"), TEXT("True"), 1},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -260,15 +253,9 @@ TEST_F(DetailsPanelEdit, TextThatDoesNotParseIsRejectedAndChangesNothing)
 		const TCHAR* Text;
 	};
 	const FCase Cases[] = {
-		{TEXT("TextureAuditMaxEntries"), TEXT("abc")},
-		{TEXT("TextureAuditMaxEntries"), TEXT("12abc")},
-		{TEXT("TextureAuditMaxEntries"), TEXT("2.5")},
-		{TEXT("TextureAuditMaxEntries"), TEXT("")},
-		{TEXT("TextureAuditMinSizeMB"), TEXT("1.0f")},
-		{TEXT("TextureAuditMinSizeMB"), TEXT("nan")},
-		{TEXT("TextureAuditMinSizeMB"), TEXT("0x10")},
-		{TEXT("bWriteReportToFile"), TEXT("yes")},
-		{TEXT("bWriteReportToFile"), TEXT("0")},
+	    {TEXT("TextureAuditMaxEntries"), TEXT("abc")}, {TEXT("TextureAuditMaxEntries"), TEXT("12abc")}, {TEXT("TextureAuditMaxEntries"), TEXT("2.5")},
+	    {TEXT("TextureAuditMaxEntries"), TEXT("")},    {TEXT("TextureAuditMinSizeMB"), TEXT("1.0f")},   {TEXT("TextureAuditMinSizeMB"), TEXT("nan")},
+	    {TEXT("TextureAuditMinSizeMB"), TEXT("0x10")}, {TEXT("bWriteReportToFile"), TEXT("yes")},       {TEXT("bWriteReportToFile"), TEXT("0")},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -112,10 +112,10 @@ TEST_F(ReportFileWriter, FailedSaveWarnsAndKeepsTextAndName)
 		int64 FailWritesAfterBytes;
 	};
 	const FCase Cases[] = {
-		// Saved/ read-only: neither the folder nor a file can be made there.
-		{"folder cannot be created", true, true, -1},
-		{"file cannot be opened", false, true, -1},
-		{"disk fills during the write", false, false, 10},
+	    // Saved/ read-only: neither the folder nor a file can be made there.
+	    {"folder cannot be created", true, true, -1},
+	    {"file cannot be opened", false, true, -1},
+	    {"disk fills during the write", false, false, 10},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -33,11 +33,11 @@ namespace
 TEST_F(ScanProgress, EveryRecordIsOneFrameWhetherItLoadedFailedOrWasSkipped)
 {
 	Content::Add({
-		Content::Texture(TEXT("/Game/T/T_Disk.T_Disk"), 2 * MiB),
-		InState(Content::Texture(TEXT("/Game/T/T_Resident.T_Resident"), 2 * MiB), StandIn::EPackageState::Loaded),
-		InState(Content::Texture(TEXT("/Game/T/T_Broken.T_Broken"), 2 * MiB), StandIn::EPackageState::FailsToLoad),
-		Content::OfClass(TEXT("/Game/T/T_Mesh.T_Mesh"), TEXT("/Script/Engine.StaticMesh")),
-		Content::Material(TEXT("/Game/M/M_Glass.M_Glass"), BLEND_Translucent),
+	    Content::Texture(TEXT("/Game/T/T_Disk.T_Disk"), 2 * MiB),
+	    InState(Content::Texture(TEXT("/Game/T/T_Resident.T_Resident"), 2 * MiB), StandIn::EPackageState::Loaded),
+	    InState(Content::Texture(TEXT("/Game/T/T_Broken.T_Broken"), 2 * MiB), StandIn::EPackageState::FailsToLoad),
+	    Content::OfClass(TEXT("/Game/T/T_Mesh.T_Mesh"), TEXT("/Script/Engine.StaticMesh")),
+	    Content::Material(TEXT("/Game/M/M_Glass.M_Glass"), BLEND_Translucent),
 	});
 	// The record listed as a texture whose package holds a mesh.
 	StandIn::FAssetRecord Mislabelled = Content::OfClass(TEXT("/Game/T/T_Odd.T_Odd"), TEXT("/Script/Engine.Texture2D"));

@@ -47,13 +47,13 @@ TEST_F(TextureAudit, ThresholdIsComparedInSinglePrecision)
 		size_t NumRows;
 	};
 	const FCase Cases[] = {
-		{"exactly one megabyte reaches 1.00", 1.0f, MiB, "Textures >= 1.00 MB: 1", 1},
-		{"a byte under one megabyte does not", 1.0f, MiB - 1, "Textures >= 1.00 MB: 0", 0},
-		// Above 16 MB a float cannot tell neighbouring byte counts apart.
-		{"a byte under 20 MB rounds up to it", 20.0f, 20 * MiB - 1, "Textures >= 20.00 MB: 1", 1},
-		{"four bytes under 20 MB stay under", 20.0f, 20 * MiB - 4, "Textures >= 20.00 MB: 0", 0},
-		{"no threshold lists an empty texture", 0.0f, 0, "Textures >= 0.00 MB: 1", 1},
-		{"a negative threshold lists an empty texture", -1.0f, 0, "Textures >= -1.00 MB: 1", 1},
+	    {"exactly one megabyte reaches 1.00", 1.0f, MiB, "Textures >= 1.00 MB: 1", 1},
+	    {"a byte under one megabyte does not", 1.0f, MiB - 1, "Textures >= 1.00 MB: 0", 0},
+	    // Above 16 MB a float cannot tell neighbouring byte counts apart.
+	    {"a byte under 20 MB rounds up to it", 20.0f, 20 * MiB - 1, "Textures >= 20.00 MB: 1", 1},
+	    {"four bytes under 20 MB stay under", 20.0f, 20 * MiB - 4, "Textures >= 20.00 MB: 0", 0},
+	    {"no threshold lists an empty texture", 0.0f, 0, "Textures >= 0.00 MB: 1", 1},
+	    {"a negative threshold lists an empty texture", -1.0f, 0, "Textures >= -1.00 MB: 1", 1},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -70,11 +70,9 @@ TEST_F(TextureAudit, ThresholdIsComparedInSinglePrecision)
 TEST_F(TextureAudit, MaxEntriesLimitsTheRowsButNotTheCount)
 {
 	const std::vector<std::string> AllRows = {
-		"  5.00 MB | 1024x1024 | 5 | /Game/Textures/T_Five.T_Five",
-		"  4.00 MB | 1024x1024 | 5 | /Game/Textures/T_Four.T_Four",
-		"  3.00 MB | 1024x1024 | 5 | /Game/Textures/T_Three.T_Three",
-		"  2.00 MB | 1024x1024 | 5 | /Game/Textures/T_Two.T_Two",
-		"  1.00 MB | 1024x1024 | 5 | /Game/Textures/T_One.T_One",
+	    "  5.00 MB | 1024x1024 | 5 | /Game/Textures/T_Five.T_Five",   "  4.00 MB | 1024x1024 | 5 | /Game/Textures/T_Four.T_Four",
+	    "  3.00 MB | 1024x1024 | 5 | /Game/Textures/T_Three.T_Three", "  2.00 MB | 1024x1024 | 5 | /Game/Textures/T_Two.T_Two",
+	    "  1.00 MB | 1024x1024 | 5 | /Game/Textures/T_One.T_One",
 	};
 	struct FCase
 	{
@@ -88,11 +86,11 @@ TEST_F(TextureAudit, MaxEntriesLimitsTheRowsButNotTheCount)
 		Subsystem->TextureAuditMaxEntries = Case.MaxEntries;
 
 		RunOn({
-			Content::Texture(TEXT("/Game/Textures/T_Three.T_Three"), 3 * MiB),
-			Content::Texture(TEXT("/Game/Textures/T_One.T_One"), 1 * MiB),
-			Content::Texture(TEXT("/Game/Textures/T_Five.T_Five"), 5 * MiB),
-			Content::Texture(TEXT("/Game/Textures/T_Two.T_Two"), 2 * MiB),
-			Content::Texture(TEXT("/Game/Textures/T_Four.T_Four"), 4 * MiB),
+		    Content::Texture(TEXT("/Game/Textures/T_Three.T_Three"), 3 * MiB),
+		    Content::Texture(TEXT("/Game/Textures/T_One.T_One"), 1 * MiB),
+		    Content::Texture(TEXT("/Game/Textures/T_Five.T_Five"), 5 * MiB),
+		    Content::Texture(TEXT("/Game/Textures/T_Two.T_Two"), 2 * MiB),
+		    Content::Texture(TEXT("/Game/Textures/T_Four.T_Four"), 4 * MiB),
 		});
 
 		EXPECT_EQ(TextureRows(), std::vector<std::string>(AllRows.begin(), AllRows.begin() + (ptrdiff_t)Case.NumRows));
@@ -111,11 +109,11 @@ TEST_F(TextureAudit, ExclusiveMeasureStandsInForAMissingEstimateOnce)
 		int32 NumExclusiveMeasures;
 	};
 	const FCase Cases[] = {
-		{"an estimate is used as it is", {3 * MiB, 1 * MiB, 0}, {9 * MiB, 0, 0}, "Total texture memory (estimated): 4.00 MB", 0},
-		{"unknown bytes are not counted", {1 * MiB, 0, 6 * MiB}, {9 * MiB, 0, 0}, "Total texture memory (estimated): 1.00 MB", 0},
-		{"no estimate falls back to the exclusive measure", {0, 0, 0}, {2 * MiB, 1 * MiB, 0}, "Total texture memory (estimated): 3.00 MB", 1},
-		{"an estimate of unknown bytes only is no estimate", {0, 0, 5 * MiB}, {1 * MiB, 0, 0}, "Total texture memory (estimated): 1.00 MB", 1},
-		{"an empty exclusive measure is used all the same", {0, 0, 0}, {0, 0, 7 * MiB}, "Total texture memory (estimated): 0.00 MB", 1},
+	    {"an estimate is used as it is", {3 * MiB, 1 * MiB, 0}, {9 * MiB, 0, 0}, "Total texture memory (estimated): 4.00 MB", 0},
+	    {"unknown bytes are not counted", {1 * MiB, 0, 6 * MiB}, {9 * MiB, 0, 0}, "Total texture memory (estimated): 1.00 MB", 0},
+	    {"no estimate falls back to the exclusive measure", {0, 0, 0}, {2 * MiB, 1 * MiB, 0}, "Total texture memory (estimated): 3.00 MB", 1},
+	    {"an estimate of unknown bytes only is no estimate", {0, 0, 5 * MiB}, {1 * MiB, 0, 0}, "Total texture memory (estimated): 1.00 MB", 1},
+	    {"an empty exclusive measure is used all the same", {0, 0, 0}, {0, 0, 7 * MiB}, "Total texture memory (estimated): 0.00 MB", 1},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -137,44 +135,44 @@ TEST_F(TextureAudit, ExclusiveMeasureStandsInForAMissingEstimateOnce)
 TEST_F(TextureAudit, NonStreamingUiTextureIsMarkedButNotCounted)
 {
 	Content::Add({
-		WithStreamingIndex(Content::Texture(TEXT("/Game/S/T_WorldStreaming.T_WorldStreaming"), 6 * MiB), 0, TEXTUREGROUP_World),
-		Resident(Content::Texture(TEXT("/Game/S/T_WorldResident.T_WorldResident"), 5 * MiB), TEXTUREGROUP_World),
-		Resident(Content::Texture(TEXT("/Game/S/T_UiResident.T_UiResident"), 4 * MiB), TEXTUREGROUP_UI),
-		WithStreamingIndex(Content::Texture(TEXT("/Game/S/T_UiStreaming.T_UiStreaming"), 3 * MiB), 7, TEXTUREGROUP_UI),
-		// Only INDEX_NONE means "not streaming".
-		WithStreamingIndex(Content::Texture(TEXT("/Game/S/T_OddIndex.T_OddIndex"), 2 * MiB), -2, TEXTUREGROUP_World),
-		Resident(Content::Texture(TEXT("/Game/S/T_SmallResident.T_SmallResident"), MiB / 2), TEXTUREGROUP_Character),
+	    WithStreamingIndex(Content::Texture(TEXT("/Game/S/T_WorldStreaming.T_WorldStreaming"), 6 * MiB), 0, TEXTUREGROUP_World),
+	    Resident(Content::Texture(TEXT("/Game/S/T_WorldResident.T_WorldResident"), 5 * MiB), TEXTUREGROUP_World),
+	    Resident(Content::Texture(TEXT("/Game/S/T_UiResident.T_UiResident"), 4 * MiB), TEXTUREGROUP_UI),
+	    WithStreamingIndex(Content::Texture(TEXT("/Game/S/T_UiStreaming.T_UiStreaming"), 3 * MiB), 7, TEXTUREGROUP_UI),
+	    // Only INDEX_NONE means "not streaming".
+	    WithStreamingIndex(Content::Texture(TEXT("/Game/S/T_OddIndex.T_OddIndex"), 2 * MiB), -2, TEXTUREGROUP_World),
+	    Resident(Content::Texture(TEXT("/Game/S/T_SmallResident.T_SmallResident"), MiB / 2), TEXTUREGROUP_Character),
 	});
 
 	Subsystem->RunTextureAudit();
 
 	EXPECT_EQ(LineStartingWith("Non-streaming"), "Non-streaming (non-UI) textures: 2 (consider enabling streaming for large textures)");
 	EXPECT_EQ(TextureRows(), (std::vector<std::string>{
-		"  6.00 MB | 1024x1024 | 5 | /Game/S/T_WorldStreaming.T_WorldStreaming",
-		"  5.00 MB | 1024x1024 | 5 | /Game/S/T_WorldResident.T_WorldResident [REC: enable streaming or reduce size]",
-		"  4.00 MB | 1024x1024 | 5 | /Game/S/T_UiResident.T_UiResident [REC: enable streaming or reduce size]",
-		"  3.00 MB | 1024x1024 | 5 | /Game/S/T_UiStreaming.T_UiStreaming",
-		"  2.00 MB | 1024x1024 | 5 | /Game/S/T_OddIndex.T_OddIndex",
-	}));
+	                             "  6.00 MB | 1024x1024 | 5 | /Game/S/T_WorldStreaming.T_WorldStreaming",
+	                             "  5.00 MB | 1024x1024 | 5 | /Game/S/T_WorldResident.T_WorldResident [REC: enable streaming or reduce size]",
+	                             "  4.00 MB | 1024x1024 | 5 | /Game/S/T_UiResident.T_UiResident [REC: enable streaming or reduce size]",
+	                             "  3.00 MB | 1024x1024 | 5 | /Game/S/T_UiStreaming.T_UiStreaming",
+	                             "  2.00 MB | 1024x1024 | 5 | /Game/S/T_OddIndex.T_OddIndex",
+	                         }));
 }
 
 TEST_F(TextureAudit, EqualSizesAreListedByPathIgnoringCase)
 {
 	Content::Add({
-		Content::Texture(TEXT("/Game/Ties/b_Tie.b_Tie"), 2 * MiB),
-		Content::Texture(TEXT("/Game/Ties/C_Tie.C_Tie"), 2 * MiB),
-		Content::Texture(TEXT("/Game/Ties/Z_Larger.Z_Larger"), 3 * MiB),
-		Content::Texture(TEXT("/Game/Ties/A_Tie.A_Tie"), 2 * MiB),
+	    Content::Texture(TEXT("/Game/Ties/b_Tie.b_Tie"), 2 * MiB),
+	    Content::Texture(TEXT("/Game/Ties/C_Tie.C_Tie"), 2 * MiB),
+	    Content::Texture(TEXT("/Game/Ties/Z_Larger.Z_Larger"), 3 * MiB),
+	    Content::Texture(TEXT("/Game/Ties/A_Tie.A_Tie"), 2 * MiB),
 	});
 
 	Subsystem->RunTextureAudit();
 
 	EXPECT_EQ(TextureRows(), (std::vector<std::string>{
-		"  3.00 MB | 1024x1024 | 5 | /Game/Ties/Z_Larger.Z_Larger",
-		"  2.00 MB | 1024x1024 | 5 | /Game/Ties/A_Tie.A_Tie",
-		"  2.00 MB | 1024x1024 | 5 | /Game/Ties/b_Tie.b_Tie",
-		"  2.00 MB | 1024x1024 | 5 | /Game/Ties/C_Tie.C_Tie",
-	}));
+	                             "  3.00 MB | 1024x1024 | 5 | /Game/Ties/Z_Larger.Z_Larger",
+	                             "  2.00 MB | 1024x1024 | 5 | /Game/Ties/A_Tie.A_Tie",
+	                             "  2.00 MB | 1024x1024 | 5 | /Game/Ties/b_Tie.b_Tie",
+	                             "  2.00 MB | 1024x1024 | 5 | /Game/Ties/C_Tie.C_Tie",
+	                         }));
 }
 
 TEST_F(TextureAudit, MeasuresBeyondFourGiBKeepEveryByte)
@@ -189,7 +187,7 @@ TEST_F(TextureAudit, MeasuresBeyondFourGiBKeepEveryByte)
 
 	EXPECT_EQ(LineStartingWith("Total texture memory"), "Total texture memory (estimated): 9216.50 MB");
 	EXPECT_EQ(TextureRows(), (std::vector<std::string>{
-		"  6144.50 MB | 65536x32768 | 5 | /Game/Textures/T_Huge.T_Huge",
-		"  3072.00 MB | 1024x1024 | 5 | /Game/Textures/T_Big.T_Big",
-	}));
+	                             "  6144.50 MB | 65536x32768 | 5 | /Game/Textures/T_Huge.T_Huge",
+	                             "  3072.00 MB | 1024x1024 | 5 | /Game/Textures/T_Big.T_Big",
+	                         }));
 }

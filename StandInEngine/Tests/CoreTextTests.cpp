@@ -10,7 +10,7 @@ namespace
 	{
 		return StringConv::Utf16ToUtf8(S.GetStdView());
 	}
-}
+} // namespace
 
 TEST(Printf, FormatsTheDirectivesTheEngineCodeUses)
 {
@@ -35,13 +35,14 @@ TEST(Utf8, ConvertsPairsAndReplacesLoneSurrogates)
 		std::string Out;
 	};
 	const FCase Cases[] = {
-		{u"plain", "plain"},
-		{u"caf\u00e9", "caf\xC3\xA9"},
-		{u"\u20AC", "\xE2\x82\xAC"},
-		{u"\U0001F600", "\xF0\x9F\x98\x80"},
-		{std::u16string(1, (char16_t)0xD800), "\xEF\xBF\xBD"},
-		{std::u16string(1, (char16_t)0xDC00) + u"x", "\xEF\xBF\xBDx"},
-		{std::u16string{(char16_t)0xD83D, u'a'}, "\xEF\xBF\xBD" "a"},
+	    {u"plain", "plain"},
+	    {u"caf\u00e9", "caf\xC3\xA9"},
+	    {u"\u20AC", "\xE2\x82\xAC"},
+	    {u"\U0001F600", "\xF0\x9F\x98\x80"},
+	    {std::u16string(1, (char16_t)0xD800), "\xEF\xBF\xBD"},
+	    {std::u16string(1, (char16_t)0xDC00) + u"x", "\xEF\xBF\xBDx"},
+	    {std::u16string{(char16_t)0xD83D, u'a'}, "\xEF\xBF\xBD"
+	                                             "a"},
 	};
 	for (const FCase& Case : Cases)
 	{

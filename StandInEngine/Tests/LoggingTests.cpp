@@ -14,7 +14,7 @@ namespace
 		int32 Messages = 0;
 		virtual void Serialize(const TCHAR*, ELogVerbosity::Type, const FName&) override { ++Messages; }
 	};
-}
+} // namespace
 
 TEST(Logging, CategoryVerbosityFiltersAtRunTimeAndIsFoundByName)
 {

@@ -34,10 +34,10 @@ TEST(HostileInput, AssetPathsWithNonAsciiNonBmpAndPercentSignsReachLogAndFileVer
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
 	const std::string File = ReadWholeFile(Project / "Saved" / "KestraneQORIN" / ReportName);
 	for (const std::string& Row : {
-			 std::string("  2.00 MB | 1024x1024 | 0 | /Game/Café/T_Crème.T_Crème [REC: enable streaming or reduce size]"),
-			 std::string("  1.50 MB | 512x512 | 0 | /Game/Emoji/T_😀 100%d.T_😀 100%d [REC: enable streaming or reduce size]"),
-			 std::string("  1.00 MB | 256x256 | 0 | /Game/Escaped/T_🚀%s%%.T_🚀%s%% [REC: enable streaming or reduce size]"),
-		 })
+	         std::string("  2.00 MB | 1024x1024 | 0 | /Game/Café/T_Crème.T_Crème [REC: enable streaming or reduce size]"),
+	         std::string("  1.50 MB | 512x512 | 0 | /Game/Emoji/T_😀 100%d.T_😀 100%d [REC: enable streaming or reduce size]"),
+	         std::string("  1.00 MB | 256x256 | 0 | /Game/Escaped/T_🚀%s%%.T_🚀%s%% [REC: enable streaming or reduce size]"),
+	     })
 	{
 		EXPECT_TRUE(Contains(File, Row + "\n")) << Row;
 		EXPECT_TRUE(Contains(Run.StdOut, "LogKestraneQORIN: " + Row + "\n")) << Row;

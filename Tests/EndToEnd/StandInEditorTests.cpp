@@ -87,8 +87,9 @@ TEST(StandInEditor, SettingsAndClockApplyBeforeTheFirstActionWhereverTheyStand)
 {
 	const std::filesystem::path Project = MakeProject("Settings", SmallProject);
 
-	const FEditorRunResult Run = RunStandInEditor(
-		{"Settings.uproject", "--menu", "Window/Kestrane QORIN/Run Full Optimization Report", "--set", "bWriteReportToFile=false", "--set", "TextureAuditMinSizeMB=0", "--now", Now}, Project);
+	const FEditorRunResult Run = RunStandInEditor({"Settings.uproject", "--menu", "Window/Kestrane QORIN/Run Full Optimization Report", "--set", "bWriteReportToFile=false",
+	                                               "--set", "TextureAuditMinSizeMB=0", "--now", Now},
+	                                              Project);
 
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
 	EXPECT_FALSE(std::filesystem::exists(Project / "Saved"));
@@ -125,7 +126,8 @@ TEST(StandInEditor, ListShowsTheSubmenuAndTheComboButtonWithTheirEntriesInOrder)
 	const size_t Combo = Out.find("ComboButton \"Kestrane QORIN\" tip \"QORIN\" icon KestraneQORINStyle/KestraneQORIN.Icon");
 	ASSERT_NE(SubMenu, std::string::npos) << Out;
 	ASSERT_NE(Combo, std::string::npos) << Out;
-	const size_t Full = Out.find("Entry \"Run Full Optimization Report\" tip \"Run texture, shader, and bottleneck report and save to file\" icon KestraneQORINStyle/KestraneQORIN.Icon", SubMenu);
+	const size_t Full =
+	    Out.find("Entry \"Run Full Optimization Report\" tip \"Run texture, shader, and bottleneck report and save to file\" icon KestraneQORINStyle/KestraneQORIN.Icon", SubMenu);
 	const size_t Texture = Out.find("Entry \"Run Texture Audit\" tip \"List large textures and streaming recommendations\" icon KestraneQORINStyle/KestraneQORIN.Icon16", SubMenu);
 	const size_t Bottleneck = Out.find("Entry \"Run Bottleneck Report\" tip \"Log common bottlenecks and solvable fixes\" icon KestraneQORINStyle/KestraneQORIN.Icon16", SubMenu);
 	EXPECT_TRUE(SubMenu < Full && Full < Texture && Texture < Bottleneck && Bottleneck < Combo);
@@ -161,31 +163,34 @@ TEST(StandInEditor, BadCommandLinesAndProjectsExitWithTwoAndOneLineAndWriteNothi
 	};
 	const std::string Good = SmallProject;
 	const std::vector<FCase> Cases = {
-		{"no project", {}, Good, "no project file given"},
-		{"missing project", {"Nope.uproject"}, Good, "project file \"Nope.uproject\" not found"},
-		{"unknown option", {"P.uproject", "--frobnicate"}, Good, "unknown option \"--frobnicate\""},
-		{"two projects", {"P.uproject", "Q.uproject"}, Good, "unexpected argument \"Q.uproject\""},
-		{"menu without path", {"P.uproject", "--menu"}, Good, "--menu needs a value"},
-		{"missing menu entry", {"P.uproject", "--menu", "Window/Kestrane QORIN/Run Everything"}, Good, "no entry \"Run Everything\" in \"Window/Kestrane QORIN\""},
-		{"menu path to a menu", {"P.uproject", "--menu", "Window/Kestrane QORIN"}, Good, "opens a menu"},
-		{"missing toolbar button", {"P.uproject", "--toolbar", "Nope/Run Texture Audit"}, Good, "no entry \"Nope\""},
-		{"call of a private function", {"P.uproject", "--call", "FlushReportToFile"}, Good, "--call FlushReportToFile: no BlueprintCallable function"},
-		{"unknown setting", {"P.uproject", "--set", "ReportBuffer=x"}, Good, "no editable property \"ReportBuffer\""},
-		{"setting without value", {"P.uproject", "--set", "TextureAuditMaxEntries"}, Good, "--set needs NAME=VALUE"},
-		{"number that does not parse", {"P.uproject", "--set", "TextureAuditMaxEntries=lots"}, Good, "TextureAuditMaxEntries=lots"},
-		{"boolean that does not parse", {"P.uproject", "--set", "bWriteReportToFile=yes"}, Good, "bWriteReportToFile=yes"},
-		{"bad time", {"P.uproject", "--now", "noon"}, Good, "--now \"noon\""},
-		{"bad verbosity", {"P.uproject", "--log-verbosity", "Chatty"}, Good, "unknown verbosity \"Chatty\""},
-		{"unknown category", {"P.uproject", "--log-verbosity", "LogNope=Log"}, Good, "no log category \"LogNope\""},
-		{"bad action after a good one", {"P.uproject", "--call", "RunBottleneckReport", "--call", "Nope"}, Good, "--call Nope"},
-		{"malformed json", {"P.uproject"}, "{ \"assets\": [ }", "Assets.json:1:15: malformed JSON"},
-		{"unknown class", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Blueprint"}]})", "asset 0 (/Game/A.A): field \"class\": unknown class \"Blueprint\""},
-		{"unknown field", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Texture2D","colour":1}]})", "field \"colour\""},
-		{"field of another class", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Material","sizeX":4}]})", "field \"sizeX\": applies only to"},
-		{"wrong type", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Material","twoSided":"yes"}]})", "field \"twoSided\""},
-		{"out of range", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Texture2D","sizeX":-1}]})", "field \"sizeX\""},
-		{"duplicate path", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Material"},{"objectPath":"/Game/A.A","class":"Material"}]})", "duplicate objectPath (first at asset 0)"},
-		{"malformed path", {"P.uproject"}, R"({"assets":[{"objectPath":"Game/A","class":"Material"}]})", "malformed object path"},
+	    {"no project", {}, Good, "no project file given"},
+	    {"missing project", {"Nope.uproject"}, Good, "project file \"Nope.uproject\" not found"},
+	    {"unknown option", {"P.uproject", "--frobnicate"}, Good, "unknown option \"--frobnicate\""},
+	    {"two projects", {"P.uproject", "Q.uproject"}, Good, "unexpected argument \"Q.uproject\""},
+	    {"menu without path", {"P.uproject", "--menu"}, Good, "--menu needs a value"},
+	    {"missing menu entry", {"P.uproject", "--menu", "Window/Kestrane QORIN/Run Everything"}, Good, "no entry \"Run Everything\" in \"Window/Kestrane QORIN\""},
+	    {"menu path to a menu", {"P.uproject", "--menu", "Window/Kestrane QORIN"}, Good, "opens a menu"},
+	    {"missing toolbar button", {"P.uproject", "--toolbar", "Nope/Run Texture Audit"}, Good, "no entry \"Nope\""},
+	    {"call of a private function", {"P.uproject", "--call", "FlushReportToFile"}, Good, "--call FlushReportToFile: no BlueprintCallable function"},
+	    {"unknown setting", {"P.uproject", "--set", "ReportBuffer=x"}, Good, "no editable property \"ReportBuffer\""},
+	    {"setting without value", {"P.uproject", "--set", "TextureAuditMaxEntries"}, Good, "--set needs NAME=VALUE"},
+	    {"number that does not parse", {"P.uproject", "--set", "TextureAuditMaxEntries=lots"}, Good, "TextureAuditMaxEntries=lots"},
+	    {"boolean that does not parse", {"P.uproject", "--set", "bWriteReportToFile=yes"}, Good, "bWriteReportToFile=yes"},
+	    {"bad time", {"P.uproject", "--now", "noon"}, Good, "--now \"noon\""},
+	    {"bad verbosity", {"P.uproject", "--log-verbosity", "Chatty"}, Good, "unknown verbosity \"Chatty\""},
+	    {"unknown category", {"P.uproject", "--log-verbosity", "LogNope=Log"}, Good, "no log category \"LogNope\""},
+	    {"bad action after a good one", {"P.uproject", "--call", "RunBottleneckReport", "--call", "Nope"}, Good, "--call Nope"},
+	    {"malformed json", {"P.uproject"}, "{ \"assets\": [ }", "Assets.json:1:15: malformed JSON"},
+	    {"unknown class", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Blueprint"}]})", "asset 0 (/Game/A.A): field \"class\": unknown class \"Blueprint\""},
+	    {"unknown field", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Texture2D","colour":1}]})", "field \"colour\""},
+	    {"field of another class", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Material","sizeX":4}]})", "field \"sizeX\": applies only to"},
+	    {"wrong type", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Material","twoSided":"yes"}]})", "field \"twoSided\""},
+	    {"out of range", {"P.uproject"}, R"({"assets":[{"objectPath":"/Game/A.A","class":"Texture2D","sizeX":-1}]})", "field \"sizeX\""},
+	    {"duplicate path",
+	     {"P.uproject"},
+	     R"({"assets":[{"objectPath":"/Game/A.A","class":"Material"},{"objectPath":"/Game/A.A","class":"Material"}]})",
+	     "duplicate objectPath (first at asset 0)"},
+	    {"malformed path", {"P.uproject"}, R"({"assets":[{"objectPath":"Game/A","class":"Material"}]})", "malformed object path"},
 	};
 	for (const FCase& Case : Cases)
 	{

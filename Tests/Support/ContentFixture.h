@@ -35,4 +35,4 @@ namespace Content
 	StandIn::FAssetRecord OfClass(const TCHAR* ObjectPath, const TCHAR* ClassPath);
 
 	void Add(std::initializer_list<StandIn::FAssetRecord> Records);
-}
+} // namespace Content

@@ -3,7 +3,7 @@
 #include "Containers/StringConv.h"
 
 FLogCapture::FLogCapture(const TCHAR* InCategory)
-	: Category(InCategory)
+    : Category(InCategory)
 {
 	GLog->AddOutputDevice(this);
 }

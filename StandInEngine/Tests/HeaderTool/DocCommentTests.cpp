@@ -12,15 +12,15 @@ TEST(DocComment, ToolTipDropsMarkersAndLeadingAsterisksTrimsLinesAndJoinsWithLin
 		const char* ToolTip;
 	};
 	const FCase Cases[] = {
-		{"/** One line. */", "One line."},
-		{"/**One line without spaces.*/", "One line without spaces."},
-		{"/**\n * First line.\n * Second line.\n */", "First line.\nSecond line."},
-		{"/**\n\t * Indented.\n\t *   Trailing spaces.   \n\t */", "Indented.\nTrailing spaces."},
-		{"/**\n *\n * Blank lines at either end go.\n *\n */", "Blank lines at either end go."},
-		{"/** Inner\n *\n * blank line stays. */", "Inner\n\nblank line stays."},
-		{"/** Windows\r\n * line ends. */", "Windows\nline ends."},
-		{"/**\n * Asterisks *inside* stay.\n */", "Asterisks *inside* stay."},
-		{"/** */", ""},
+	    {"/** One line. */", "One line."},
+	    {"/**One line without spaces.*/", "One line without spaces."},
+	    {"/**\n * First line.\n * Second line.\n */", "First line.\nSecond line."},
+	    {"/**\n\t * Indented.\n\t *   Trailing spaces.   \n\t */", "Indented.\nTrailing spaces."},
+	    {"/**\n *\n * Blank lines at either end go.\n *\n */", "Blank lines at either end go."},
+	    {"/** Inner\n *\n * blank line stays. */", "Inner\n\nblank line stays."},
+	    {"/** Windows\r\n * line ends. */", "Windows\nline ends."},
+	    {"/**\n * Asterisks *inside* stay.\n */", "Asterisks *inside* stay."},
+	    {"/** */", ""},
 	};
 	for (const FCase& Case : Cases)
 	{

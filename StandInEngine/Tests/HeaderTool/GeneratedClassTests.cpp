@@ -45,9 +45,9 @@ TEST(GeneratedClass, NonPublicPropertiesAreReflectedWithTheirFlagsAtTheirOffsets
 		double Value;
 	};
 	const FCase Cases[] = {
-		{TEXT("Scale"), CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierProtected, 2.0},
-		{TEXT("Ticks"), CPF_Edit | CPF_EditConst | CPF_NativeAccessSpecifierPrivate, 0.0},
-		{TEXT("bHidden"), CPF_Edit | CPF_DisableEditOnInstance | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, 0.0},
+	    {TEXT("Scale"), CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_NativeAccessSpecifierProtected, 2.0},
+	    {TEXT("Ticks"), CPF_Edit | CPF_EditConst | CPF_NativeAccessSpecifierPrivate, 0.0},
+	    {TEXT("bHidden"), CPF_Edit | CPF_DisableEditOnInstance | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPrivate, 0.0},
 	};
 	UWidget* Widget = NewObject<UWidget>();
 	// Set through a thunk, so a wrong offset would read another member.
@@ -111,10 +111,10 @@ TEST(GeneratedClass, TheDetailsPanelEditsOnlyWhatTheSpecifiersLetItEditWhereThey
 		bool bAccepted;
 	};
 	const FCase Cases[] = {
-		{false, TEXT("Scale"), TEXT("-4"), true},
-		{false, TEXT("Ticks"), TEXT("3"), false},
-		{false, TEXT("bHidden"), TEXT("true"), false},
-		{true, TEXT("bHidden"), TEXT("true"), true},
+	    {false, TEXT("Scale"), TEXT("-4"), true},
+	    {false, TEXT("Ticks"), TEXT("3"), false},
+	    {false, TEXT("bHidden"), TEXT("true"), false},
+	    {true, TEXT("bHidden"), TEXT("true"), true},
 	};
 	UWidget* Instance = NewObject<UWidget>();
 	for (const FCase& Case : Cases)

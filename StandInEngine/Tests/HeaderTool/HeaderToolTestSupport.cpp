@@ -27,4 +27,4 @@ namespace HeaderToolTest
 		}
 		return std::string();
 	}
-}
+} // namespace HeaderToolTest

@@ -19,4 +19,4 @@ namespace HeaderToolTest
 
 	// The "file:line: error: message" reading the header fails with, or "" when it reads.
 	std::string ErrorOf(const std::string& Text);
-}
+} // namespace HeaderToolTest

@@ -18,19 +18,13 @@ namespace
 			bool bIsMaterial;
 		};
 		const FCase Cases[] = {
-			{"/Script/Engine.Texture2D", true, false},
-			{"/Script/Engine.LightMapTexture2D", true, false},
-			{"/Script/Engine.ShadowMapTexture2D", true, false},
-			{"/Script/Engine.TextureCube", false, false},
-			{"/Script/Engine.Texture", false, false},
-			{"/Script/Engine.Material", false, true},
-			{"/Script/UnrealEd.PreviewMaterial", false, true},
-			{"/Script/Engine.MaterialInstanceConstant", false, false},
-			{"/Script/Engine.MaterialInterface", false, false},
-			{"/Script/Engine.StaticMesh", false, false},
-			{"/Script/CoreUObject.Object", false, false},
-			{"Texture2D", false, false}, // short names are for Assets.json only
-			{"/Script/Engine.Texture2DArray", false, false},
+		    {"/Script/Engine.Texture2D", true, false},          {"/Script/Engine.LightMapTexture2D", true, false},
+		    {"/Script/Engine.ShadowMapTexture2D", true, false}, {"/Script/Engine.TextureCube", false, false},
+		    {"/Script/Engine.Texture", false, false},           {"/Script/Engine.Material", false, true},
+		    {"/Script/UnrealEd.PreviewMaterial", false, true},  {"/Script/Engine.MaterialInstanceConstant", false, false},
+		    {"/Script/Engine.MaterialInterface", false, false}, {"/Script/Engine.StaticMesh", false, false},
+		    {"/Script/CoreUObject.Object", false, false},       {"Texture2D", false, false}, // short names are for Assets.json only
+		    {"/Script/Engine.Texture2DArray", false, false},
 		};
 		for (const FCase& Case : Cases)
 		{
@@ -65,4 +59,4 @@ namespace
 		}
 		EXPECT_EQ(RootCount, 1u);
 	}
-}
+} // namespace

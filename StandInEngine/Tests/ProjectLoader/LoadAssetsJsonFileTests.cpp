@@ -96,4 +96,4 @@ namespace
 		EXPECT_EQ(Error.rfind(Path + ": cannot read the file: ", 0), 0u) << Error;
 		EXPECT_EQ(Error.find('\n'), std::string::npos);
 	}
-}
+} // namespace

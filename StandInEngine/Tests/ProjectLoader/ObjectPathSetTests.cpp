@@ -31,4 +31,4 @@ namespace
 			ASSERT_EQ(Set.Insert(Records, Index), Expected) << Records[Index].ObjectPath;
 		}
 	}
-}
+} // namespace

@@ -12,16 +12,13 @@ namespace StandInProject
 	void PrintTo(const FAssetRecordDesc& Record, std::ostream* Stream)
 	{
 		const auto Amounts = [](const FResourceAmountsDesc& Amounts)
-		{
-			return "{" + std::to_string(Amounts.DedicatedVideo) + ", " + std::to_string(Amounts.DedicatedSystem) + ", " + std::to_string(Amounts.Unknown) + "}";
-		};
+		{ return "{" + std::to_string(Amounts.DedicatedVideo) + ", " + std::to_string(Amounts.DedicatedSystem) + ", " + std::to_string(Amounts.Unknown) + "}"; };
 		*Stream << "\n{" << Record.ObjectPath << " | " << Record.PackageName << " | " << Record.AssetName << " | " << Record.ClassPath << " | " << Record.LoadsAsClassPath
-				<< " | loadFails " << Record.bLoadFails << " loaded " << Record.bLoaded << " | size " << Record.SizeX << "x" << Record.SizeY
-				<< " pf " << int(Record.PixelFormat) << " streaming " << Record.StreamingIndex << " group " << int(Record.LODGroup)
-				<< " total " << Amounts(Record.EstimatedTotal) << " exclusive " << Amounts(Record.Exclusive)
-				<< " | twoSided " << Record.bTwoSided << " blend " << Record.BlendMode << "}";
+		        << " | loadFails " << Record.bLoadFails << " loaded " << Record.bLoaded << " | size " << Record.SizeX << "x" << Record.SizeY << " pf " << int(Record.PixelFormat)
+		        << " streaming " << Record.StreamingIndex << " group " << int(Record.LODGroup) << " total " << Amounts(Record.EstimatedTotal) << " exclusive "
+		        << Amounts(Record.Exclusive) << " | twoSided " << Record.bTwoSided << " blend " << Record.BlendMode << "}";
 	}
-}
+} // namespace StandInProject
 
 namespace
 {
@@ -126,9 +123,8 @@ namespace
 	TEST(ParseAssetsJson, DocumentsWithoutRecordsGiveAnEmptyProject)
 	{
 		const std::string Cases[] = {
-			R"({"assets": []})",
-			" \r\n\t{ \"assets\" : [ ] }\n",
-			"\xEF\xBB\xBF{\"assets\": []}", // byte order mark
+		    R"({"assets": []})", " \r\n\t{ \"assets\" : [ ] }\n",
+		    "\xEF\xBB\xBF{\"assets\": []}", // byte order mark
 		};
 		for (const std::string& Text : Cases)
 		{
@@ -156,91 +152,108 @@ namespace
 
 	std::vector<FBadInput> MakeBadInputs()
 	{
-		const std::string Known = "known: Texture2D, LightMapTexture2D, ShadowMapTexture2D, TextureCube, Material, MaterialInstanceConstant, StaticMesh, /Script/UnrealEd.PreviewMaterial";
+		const std::string Known =
+		    "known: Texture2D, LightMapTexture2D, ShadowMapTexture2D, TextureCube, Material, MaterialInstanceConstant, StaticMesh, /Script/UnrealEd.PreviewMaterial";
 		const std::string A = R"("objectPath": "/Game/T/T_A.T_A", )";
 		const std::string B = R"("objectPath": "/Game/T/T_B.T_B", "class": "Texture2D")";
 		std::vector<FBadInput> Inputs = {
-			// Malformed JSON, with line and column
-			{"empty file", "", "Assets.json:1:1: malformed JSON: expected a value, found the end of the file"},
-			{"missing value", "{\"assets\": [}", "Assets.json:1:13: malformed JSON: expected a value or ']', found '}'"},
-			{"missing comma", "{\"assets\": []\n  \"x\": 1}", "Assets.json:2:3: malformed JSON: expected ',' or '}' after an object member, found a string"},
-			{"trailing comma", "{\"assets\": [],}", "Assets.json:1:15: malformed JSON: expected a string key after ','"},
-			{"missing colon", "{\"assets\" []}", "Assets.json:1:11: malformed JSON: expected ':' after an object key"},
-			{"array without comma", "{\"assets\": [1 2]}", "Assets.json:1:15: malformed JSON: expected ',' or ']' after an array element"},
-			{"non-string key", "{1: 2}", "Assets.json:1:2: malformed JSON: expected a string key or '}', found a number"},
-			{"trailing garbage", "{\"assets\": []} x", "Assets.json:1:16: malformed JSON: expected the end of the file after the top-level value, found 'x'"},
-			{"second top value", "{\"assets\": []}{}", "Assets.json:1:15: malformed JSON: expected the end of the file after the top-level value, found '{'"},
-			{"NUL byte", std::string("{\"assets\": [\0]}", 15), "Assets.json:1:13: malformed JSON: expected a value or ']', found byte 0x00"},
-			{"duplicate top-level key", "{\"assets\": [], \"assets\": []}", "Assets.json:1:16: malformed JSON: duplicate key \"assets\" in an object"},
-			{"duplicate key spelled with an escape", TextureWith(R"("sizeX": 1, "size\u0058": 2)"), "malformed JSON: duplicate key \"sizeX\" in an object"},
-			{"duplicate of an escaped key after deep nesting", "{\"a\\u0062\": 1, \"x\": [[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]], \"ab\": 2}", "Assets.json:1:63: malformed JSON: duplicate key \"ab\" in an object"},
-			{"column counts characters", "{\"\xC3\xA9\xE2\x82\xAC\": 1 2}", "Assets.json:1:10: malformed JSON: expected ',' or '}'"},
-			{"truncated UTF-8", "{\"assets\": [\"\xC3\x28\"]}", "Assets.json:1:14: malformed JSON: invalid UTF-8 in a string"},
-			{"invalid byte outside strings", "{\"assets\": [\xFF]}", "Assets.json:1:13: malformed JSON: expected a value or ']', found byte 0xFF"},
-			{"raw control character", "{\"assets\": [\"a\tb\"]}", "Assets.json:1:15: malformed JSON: control character U+0009 in a string"},
-			{"lone high surrogate", R"({"assets": ["\uD83Dx"]})", "Assets.json:1:14: malformed JSON: lone surrogate \\uD83D in a string"},
-			{"high surrogate before a non-surrogate escape", R"({"assets": ["\uD83D\u0041"]})", "malformed JSON: lone surrogate \\uD83D in a string"},
-			{"lone low surrogate", R"({"assets": ["\uDE00"]})", "malformed JSON: lone surrogate \\uDE00 in a string"},
-			{"unknown escape", R"({"assets": ["\x41"]})", "Assets.json:1:14: malformed JSON: invalid escape in a string"},
-			{"short \\u escape", R"({"assets": ["\u12G4"]})", "malformed JSON: invalid \\u escape in a string; expected four hex digits"},
-			{"unterminated string", "{\"assets\": [\"abc", "Assets.json:1:13: malformed JSON: unterminated string"},
-			{"leading zero", "{\"assets\": [01]}", "Assets.json:1:13: malformed JSON: invalid number; leading zeros are not allowed"},
-			{"bare minus", "{\"assets\": [-]}", "malformed JSON: invalid number; expected a digit after '-'"},
-			{"no digit after point", "{\"assets\": [1.]}", "malformed JSON: invalid number; expected a digit after '.'"},
-			{"empty exponent", "{\"assets\": [1e+]}", "malformed JSON: invalid number; expected a digit in the exponent"},
-			{"plus sign", "{\"assets\": [+1]}", "malformed JSON: expected a value or ']', found '+'"},
-			{"misspelt literal", "{\"assets\": [tru]}", "Assets.json:1:13: malformed JSON: invalid literal; expected true, false or null"},
-			{"hostile nesting", "{\"assets\": " + std::string(100000, '['), "Assets.json:1:75: malformed JSON: nesting deeper than 64 levels"},
+		    // Malformed JSON, with line and column
+		    {"empty file", "", "Assets.json:1:1: malformed JSON: expected a value, found the end of the file"},
+		    {"missing value", "{\"assets\": [}", "Assets.json:1:13: malformed JSON: expected a value or ']', found '}'"},
+		    {"missing comma", "{\"assets\": []\n  \"x\": 1}", "Assets.json:2:3: malformed JSON: expected ',' or '}' after an object member, found a string"},
+		    {"trailing comma", "{\"assets\": [],}", "Assets.json:1:15: malformed JSON: expected a string key after ','"},
+		    {"missing colon", "{\"assets\" []}", "Assets.json:1:11: malformed JSON: expected ':' after an object key"},
+		    {"array without comma", "{\"assets\": [1 2]}", "Assets.json:1:15: malformed JSON: expected ',' or ']' after an array element"},
+		    {"non-string key", "{1: 2}", "Assets.json:1:2: malformed JSON: expected a string key or '}', found a number"},
+		    {"trailing garbage", "{\"assets\": []} x", "Assets.json:1:16: malformed JSON: expected the end of the file after the top-level value, found 'x'"},
+		    {"second top value", "{\"assets\": []}{}", "Assets.json:1:15: malformed JSON: expected the end of the file after the top-level value, found '{'"},
+		    {"NUL byte", std::string("{\"assets\": [\0]}", 15), "Assets.json:1:13: malformed JSON: expected a value or ']', found byte 0x00"},
+		    {"duplicate top-level key", "{\"assets\": [], \"assets\": []}", "Assets.json:1:16: malformed JSON: duplicate key \"assets\" in an object"},
+		    {"duplicate key spelled with an escape", TextureWith(R"("sizeX": 1, "size\u0058": 2)"), "malformed JSON: duplicate key \"sizeX\" in an object"},
+		    {"duplicate of an escaped key after deep nesting", "{\"a\\u0062\": 1, \"x\": [[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]], \"ab\": 2}",
+		     "Assets.json:1:63: malformed JSON: duplicate key \"ab\" in an object"},
+		    {"column counts characters", "{\"\xC3\xA9\xE2\x82\xAC\": 1 2}", "Assets.json:1:10: malformed JSON: expected ',' or '}'"},
+		    {"truncated UTF-8", "{\"assets\": [\"\xC3\x28\"]}", "Assets.json:1:14: malformed JSON: invalid UTF-8 in a string"},
+		    {"invalid byte outside strings", "{\"assets\": [\xFF]}", "Assets.json:1:13: malformed JSON: expected a value or ']', found byte 0xFF"},
+		    {"raw control character", "{\"assets\": [\"a\tb\"]}", "Assets.json:1:15: malformed JSON: control character U+0009 in a string"},
+		    {"lone high surrogate", R"({"assets": ["\uD83Dx"]})", "Assets.json:1:14: malformed JSON: lone surrogate \\uD83D in a string"},
+		    {"high surrogate before a non-surrogate escape", R"({"assets": ["\uD83D\u0041"]})", "malformed JSON: lone surrogate \\uD83D in a string"},
+		    {"lone low surrogate", R"({"assets": ["\uDE00"]})", "malformed JSON: lone surrogate \\uDE00 in a string"},
+		    {"unknown escape", R"({"assets": ["\x41"]})", "Assets.json:1:14: malformed JSON: invalid escape in a string"},
+		    {"short \\u escape", R"({"assets": ["\u12G4"]})", "malformed JSON: invalid \\u escape in a string; expected four hex digits"},
+		    {"unterminated string", "{\"assets\": [\"abc", "Assets.json:1:13: malformed JSON: unterminated string"},
+		    {"leading zero", "{\"assets\": [01]}", "Assets.json:1:13: malformed JSON: invalid number; leading zeros are not allowed"},
+		    {"bare minus", "{\"assets\": [-]}", "malformed JSON: invalid number; expected a digit after '-'"},
+		    {"no digit after point", "{\"assets\": [1.]}", "malformed JSON: invalid number; expected a digit after '.'"},
+		    {"empty exponent", "{\"assets\": [1e+]}", "malformed JSON: invalid number; expected a digit in the exponent"},
+		    {"plus sign", "{\"assets\": [+1]}", "malformed JSON: expected a value or ']', found '+'"},
+		    {"misspelt literal", "{\"assets\": [tru]}", "Assets.json:1:13: malformed JSON: invalid literal; expected true, false or null"},
+		    {"hostile nesting", "{\"assets\": " + std::string(100000, '['), "Assets.json:1:75: malformed JSON: nesting deeper than 64 levels"},
 
-			// The document's shape
-			{"top-level array", "[]", "Assets.json: expected an object at the top level, found an array"},
-			{"no assets", "{}", "Assets.json: field \"assets\": required"},
-			{"assets not an array", "{\"assets\": {}}", "Assets.json: field \"assets\": expected an array of asset records, found an object"},
-			{"unknown top-level key", "{\"assets\": [], \"version\": 1}", "Assets.json: field \"version\": unknown top-level field"},
-			{"record not an object", "{\"assets\": [{" + B + "}, 5]}", "Assets.json: asset 1: expected an object, found 5"},
+		    // The document's shape
+		    {"top-level array", "[]", "Assets.json: expected an object at the top level, found an array"},
+		    {"no assets", "{}", "Assets.json: field \"assets\": required"},
+		    {"assets not an array", "{\"assets\": {}}", "Assets.json: field \"assets\": expected an array of asset records, found an object"},
+		    {"unknown top-level key", "{\"assets\": [], \"version\": 1}", "Assets.json: field \"version\": unknown top-level field"},
+		    {"record not an object", "{\"assets\": [{" + B + "}, 5]}", "Assets.json: asset 1: expected an object, found 5"},
 
-			// Object paths
-			{"objectPath missing", Document({B, R"("objectPath": "/Game/T/T_C.T_C", "class": "Material")", R"("class": "Texture2D")"}), "Assets.json: asset 2: field \"objectPath\": required"},
-			{"objectPath not a string", Document({R"("objectPath": 5, "class": "Texture2D")"}), "Assets.json: asset 0: field \"objectPath\": expected a string, found 5"},
-			{"duplicate objectPath", Document({A + R"("class": "Texture2D")", B, A + R"("class": "Material")"}), "Assets.json: asset 2 (/Game/T/T_A.T_A): duplicate objectPath (first at asset 0)"},
-			{"duplicate objectPath spelled with an escape", Document({B, R"("objectPath": "/Game/T/T_\u0042.T_B", "class": "Material")"}), "Assets.json: asset 1 (/Game/T/T_B.T_B): duplicate objectPath (first at asset 0)"},
+		    // Object paths
+		    {"objectPath missing", Document({B, R"("objectPath": "/Game/T/T_C.T_C", "class": "Material")", R"("class": "Texture2D")"}),
+		     "Assets.json: asset 2: field \"objectPath\": required"},
+		    {"objectPath not a string", Document({R"("objectPath": 5, "class": "Texture2D")"}), "Assets.json: asset 0: field \"objectPath\": expected a string, found 5"},
+		    {"duplicate objectPath", Document({A + R"("class": "Texture2D")", B, A + R"("class": "Material")"}),
+		     "Assets.json: asset 2 (/Game/T/T_A.T_A): duplicate objectPath (first at asset 0)"},
+		    {"duplicate objectPath spelled with an escape", Document({B, R"("objectPath": "/Game/T/T_\u0042.T_B", "class": "Material")"}),
+		     "Assets.json: asset 1 (/Game/T/T_B.T_B): duplicate objectPath (first at asset 0)"},
 
-			// Classes
-			{"class missing", Document({R"("objectPath": "/Game/X.Y")"}), "Assets.json: asset 0 (/Game/X.Y): field \"class\": required"},
-			{"class not a string", Document({A + R"("class": ["Texture2D"])"}), "asset 0 (/Game/T/T_A.T_A): field \"class\": expected a string, found an array"},
-			{"unknown class", Document({A + R"("class": "Foo")"}), "Assets.json: asset 0 (/Game/T/T_A.T_A): field \"class\": unknown class \"Foo\"; " + Known},
-			{"short name outside /Script/Engine", Document({A + R"("class": "PreviewMaterial")"}), "field \"class\": unknown class \"PreviewMaterial\""},
-			{"abstract class", Document({A + R"("class": "/Script/Engine.Texture")"}), "field \"class\": unknown class \"/Script/Engine.Texture\""},
-			{"class names differ in case", Document({A + R"("class": "texture2d")"}), "field \"class\": unknown class \"texture2d\""},
-			{"control character shown escaped", Document({A + R"("class": "Foo\nBar")"}), "field \"class\": unknown class \"Foo\\u000ABar\""},
-			{"unknown loadsAs", Document({A + R"("class": "Texture2D", "loadsAs": "Texture2DArray")"}), "field \"loadsAs\": unknown class \"Texture2DArray\"; " + Known},
+		    // Classes
+		    {"class missing", Document({R"("objectPath": "/Game/X.Y")"}), "Assets.json: asset 0 (/Game/X.Y): field \"class\": required"},
+		    {"class not a string", Document({A + R"("class": ["Texture2D"])"}), "asset 0 (/Game/T/T_A.T_A): field \"class\": expected a string, found an array"},
+		    {"unknown class", Document({A + R"("class": "Foo")"}), "Assets.json: asset 0 (/Game/T/T_A.T_A): field \"class\": unknown class \"Foo\"; " + Known},
+		    {"short name outside /Script/Engine", Document({A + R"("class": "PreviewMaterial")"}), "field \"class\": unknown class \"PreviewMaterial\""},
+		    {"abstract class", Document({A + R"("class": "/Script/Engine.Texture")"}), "field \"class\": unknown class \"/Script/Engine.Texture\""},
+		    {"class names differ in case", Document({A + R"("class": "texture2d")"}), "field \"class\": unknown class \"texture2d\""},
+		    {"control character shown escaped", Document({A + R"("class": "Foo\nBar")"}), "field \"class\": unknown class \"Foo\\u000ABar\""},
+		    {"unknown loadsAs", Document({A + R"("class": "Texture2D", "loadsAs": "Texture2DArray")"}), "field \"loadsAs\": unknown class \"Texture2DArray\"; " + Known},
 
-			// Fields
-			{"unknown field", TextureWith(R"("sizeZ": 4)"), "Assets.json: asset 0 (/Game/T/T_A.T_A): field \"sizeZ\": unknown field"},
-			{"loadFails not a boolean", TextureWith(R"("loadFails": "yes")"), "field \"loadFails\": expected true or false, found \"yes\""},
-			{"loaded not a boolean", TextureWith(R"("loaded": 1)"), "field \"loaded\": expected true or false, found 1"},
-			{"loaded package that fails to load", TextureWith(R"("loadFails": true, "loaded": true)"), "asset 0 (/Game/T/T_A.T_A): \"loadFails\" and \"loaded\" are both true"},
-			{"texture field on a mesh", Document({A + R"("class": "StaticMesh", "sizeX": 4)"}), "field \"sizeX\": applies only to classes derived from Texture2D, not to /Script/Engine.StaticMesh"},
-			{"texture field on a cube texture", Document({A + R"("class": "TextureCube", "resourceSize": {})"}), "field \"resourceSize\": applies only to classes derived from Texture2D, not to /Script/Engine.TextureCube"},
-			{"material field on a material instance", Document({A + R"("class": "MaterialInstanceConstant", "twoSided": true)"}), "field \"twoSided\": applies only to classes derived from Material, not to /Script/Engine.MaterialInstanceConstant"},
-			{"loadsAs decides which fields apply", Document({A + R"("class": "Texture2D", "loadsAs": "StaticMesh", "pixelFormat": 5)"}), "field \"pixelFormat\": applies only to classes derived from Texture2D, not to /Script/Engine.StaticMesh (from \"loadsAs\")"},
-			{"material field on a texture", TextureWith(R"("blendMode": 0)"), "field \"blendMode\": applies only to classes derived from Material, not to /Script/Engine.Texture2D"},
-			{"fractional size", TextureWith(R"("sizeX": 1.5)"), "asset 0 (/Game/T/T_A.T_A): field \"sizeX\": expected a whole number from 0 to 2147483647, found 1.5"},
-			{"size as a string", TextureWith(R"("sizeY": "12")"), "field \"sizeY\": expected a whole number from 0 to 2147483647, found \"12\""},
-			{"streaming index out of range", TextureWith(R"("streamingIndex": -2147483649)"), "field \"streamingIndex\": expected a whole number from -2147483648 to 2147483647, found -2147483649"},
-			{"pixel format out of range", TextureWith(R"("pixelFormat": 256)"), "field \"pixelFormat\": expected a whole number from 0 to 255 or a pixel format name such as \"PF_DXT1\", found 256"},
-			{"unknown pixel format", TextureWith(R"("pixelFormat": "PF_Nope")"), "field \"pixelFormat\": unknown pixel format \"PF_Nope\""},
-			{"pixel format as null", TextureWith(R"("pixelFormat": null)"), "field \"pixelFormat\": expected a whole number from 0 to 255 or a pixel format name such as \"PF_DXT1\", found null"},
-			{"lod group out of range", TextureWith(R"("lodGroup": -1)"), "field \"lodGroup\": expected a whole number from 0 to 255 or a texture group name such as \"TEXTUREGROUP_UI\", found -1"},
-			{"unknown texture group", TextureWith(R"("lodGroup": "TEXTUREGROUP_MAX")"), "field \"lodGroup\": unknown texture group \"TEXTUREGROUP_MAX\""},
-			{"blend mode out of range", Document({A + R"("class": "Material", "blendMode": 8)"}), "field \"blendMode\": expected a whole number from 0 to 7 or a blend mode name such as \"BLEND_Translucent\", found 8"},
-			{"unknown blend mode", Document({A + R"("class": "Material", "blendMode": "BLEND_MAX")"}), "field \"blendMode\": unknown blend mode \"BLEND_MAX\""},
-			{"twoSided not a boolean", Document({A + R"("class": "Material", "twoSided": "true")"}), "field \"twoSided\": expected true or false, found \"true\""},
-			{"resourceSize not an object", TextureWith(R"("resourceSize": [])"), "field \"resourceSize\": expected an object, found an array"},
-			{"unknown resource size mode", TextureWith(R"("resourceSize": {"peak": {}})"), "field \"resourceSize.peak\": unknown field"},
-			{"resource size mode not an object", TextureWith(R"("resourceSize": {"estimatedTotal": 5})"), "field \"resourceSize.estimatedTotal\": expected an object, found 5"},
-			{"unknown resource amount", TextureWith(R"("resourceSize": {"exclusive": {"dedicatedVideo": 1, "shared": 2}})"), "field \"resourceSize.exclusive.shared\": unknown field"},
-			{"negative byte count", TextureWith(R"("resourceSize": {"exclusive": {"dedicatedSystem": -1}})"), "field \"resourceSize.exclusive.dedicatedSystem\": expected a whole number from 0 to 9223372036854775807, found -1"},
+		    // Fields
+		    {"unknown field", TextureWith(R"("sizeZ": 4)"), "Assets.json: asset 0 (/Game/T/T_A.T_A): field \"sizeZ\": unknown field"},
+		    {"loadFails not a boolean", TextureWith(R"("loadFails": "yes")"), "field \"loadFails\": expected true or false, found \"yes\""},
+		    {"loaded not a boolean", TextureWith(R"("loaded": 1)"), "field \"loaded\": expected true or false, found 1"},
+		    {"loaded package that fails to load", TextureWith(R"("loadFails": true, "loaded": true)"), "asset 0 (/Game/T/T_A.T_A): \"loadFails\" and \"loaded\" are both true"},
+		    {"texture field on a mesh", Document({A + R"("class": "StaticMesh", "sizeX": 4)"}),
+		     "field \"sizeX\": applies only to classes derived from Texture2D, not to /Script/Engine.StaticMesh"},
+		    {"texture field on a cube texture", Document({A + R"("class": "TextureCube", "resourceSize": {})"}),
+		     "field \"resourceSize\": applies only to classes derived from Texture2D, not to /Script/Engine.TextureCube"},
+		    {"material field on a material instance", Document({A + R"("class": "MaterialInstanceConstant", "twoSided": true)"}),
+		     "field \"twoSided\": applies only to classes derived from Material, not to /Script/Engine.MaterialInstanceConstant"},
+		    {"loadsAs decides which fields apply", Document({A + R"("class": "Texture2D", "loadsAs": "StaticMesh", "pixelFormat": 5)"}),
+		     "field \"pixelFormat\": applies only to classes derived from Texture2D, not to /Script/Engine.StaticMesh (from \"loadsAs\")"},
+		    {"material field on a texture", TextureWith(R"("blendMode": 0)"),
+		     "field \"blendMode\": applies only to classes derived from Material, not to /Script/Engine.Texture2D"},
+		    {"fractional size", TextureWith(R"("sizeX": 1.5)"), "asset 0 (/Game/T/T_A.T_A): field \"sizeX\": expected a whole number from 0 to 2147483647, found 1.5"},
+		    {"size as a string", TextureWith(R"("sizeY": "12")"), "field \"sizeY\": expected a whole number from 0 to 2147483647, found \"12\""},
+		    {"streaming index out of range", TextureWith(R"("streamingIndex": -2147483649)"),
+		     "field \"streamingIndex\": expected a whole number from -2147483648 to 2147483647, found -2147483649"},
+		    {"pixel format out of range", TextureWith(R"("pixelFormat": 256)"),
+		     "field \"pixelFormat\": expected a whole number from 0 to 255 or a pixel format name such as \"PF_DXT1\", found 256"},
+		    {"unknown pixel format", TextureWith(R"("pixelFormat": "PF_Nope")"), "field \"pixelFormat\": unknown pixel format \"PF_Nope\""},
+		    {"pixel format as null", TextureWith(R"("pixelFormat": null)"),
+		     "field \"pixelFormat\": expected a whole number from 0 to 255 or a pixel format name such as \"PF_DXT1\", found null"},
+		    {"lod group out of range", TextureWith(R"("lodGroup": -1)"),
+		     "field \"lodGroup\": expected a whole number from 0 to 255 or a texture group name such as \"TEXTUREGROUP_UI\", found -1"},
+		    {"unknown texture group", TextureWith(R"("lodGroup": "TEXTUREGROUP_MAX")"), "field \"lodGroup\": unknown texture group \"TEXTUREGROUP_MAX\""},
+		    {"blend mode out of range", Document({A + R"("class": "Material", "blendMode": 8)"}),
+		     "field \"blendMode\": expected a whole number from 0 to 7 or a blend mode name such as \"BLEND_Translucent\", found 8"},
+		    {"unknown blend mode", Document({A + R"("class": "Material", "blendMode": "BLEND_MAX")"}), "field \"blendMode\": unknown blend mode \"BLEND_MAX\""},
+		    {"twoSided not a boolean", Document({A + R"("class": "Material", "twoSided": "true")"}), "field \"twoSided\": expected true or false, found \"true\""},
+		    {"resourceSize not an object", TextureWith(R"("resourceSize": [])"), "field \"resourceSize\": expected an object, found an array"},
+		    {"unknown resource size mode", TextureWith(R"("resourceSize": {"peak": {}})"), "field \"resourceSize.peak\": unknown field"},
+		    {"resource size mode not an object", TextureWith(R"("resourceSize": {"estimatedTotal": 5})"), "field \"resourceSize.estimatedTotal\": expected an object, found 5"},
+		    {"unknown resource amount", TextureWith(R"("resourceSize": {"exclusive": {"dedicatedVideo": 1, "shared": 2}})"),
+		     "field \"resourceSize.exclusive.shared\": unknown field"},
+		    {"negative byte count", TextureWith(R"("resourceSize": {"exclusive": {"dedicatedSystem": -1}})"),
+		     "field \"resourceSize.exclusive.dedicatedSystem\": expected a whole number from 0 to 9223372036854775807, found -1"},
 		};
 
 		// Overlong forms, surrogates, code points past U+10FFFF, stray and missing continuation bytes
@@ -251,7 +264,7 @@ namespace
 		for (const char* Path : {"Game/T/T_A.T_A", "/Game/T/T_A", "/Game/T/T_A.T_A.T_A", "/Game/T/.T_A", "/Game/T/T_A.", "/Game/T.T/", ""})
 		{
 			Inputs.push_back({"malformed objectPath", Document({R"("objectPath": ")" + std::string(Path) + R"(", "class": "Texture2D")"}),
-				"Assets.json: asset 0: field \"objectPath\": malformed object path \"" + std::string(Path) + "\"; expected /Package/Path.AssetName"});
+			                  "Assets.json: asset 0: field \"objectPath\": malformed object path \"" + std::string(Path) + "\"; expected /Package/Path.AssetName"});
 		}
 		return Inputs;
 	}
@@ -288,13 +301,13 @@ namespace
 			std::string AssetName;
 		};
 		const FCase Cases[] = {
-			{"raw non-ASCII", "/Game/Caf\xC3\xA9/T_Cr\xC3\xA8me.T_Cr\xC3\xA8me", "/Game/Caf\xC3\xA9/T_Cr\xC3\xA8me", "T_Cr\xC3\xA8me"},
-			{"raw non-BMP", "/Game/\xF0\x9F\x98\x80/T_\xF0\x9F\x98\x80.T_\xF0\x9F\x98\x80", "/Game/\xF0\x9F\x98\x80/T_\xF0\x9F\x98\x80", "T_\xF0\x9F\x98\x80"},
-			{"escaped non-BMP", R"(/Game/\uD83D\uDE00/T_\ud83d\ude00.T_\uD83D\uDE00)", "/Game/\xF0\x9F\x98\x80/T_\xF0\x9F\x98\x80", "T_\xF0\x9F\x98\x80"},
-			{"escaped BMP", R"(/Game/Caf\u00E9/T_\u20AC.T_\u20ac)", "/Game/Caf\xC3\xA9/T_\xE2\x82\xAC", "T_\xE2\x82\xAC"},
-			{"spaces and percent signs", "/Game/My Textures/T_100%.T_100%25", "/Game/My Textures/T_100%", "T_100%25"},
-			{"escaped slashes", R"(\/Game\/T\/T_A.T_A)", "/Game/T/T_A", "T_A"},
-			{"dot in a folder name", "/Game/v1.2/T_A.T_A", "/Game/v1.2/T_A", "T_A"},
+		    {"raw non-ASCII", "/Game/Caf\xC3\xA9/T_Cr\xC3\xA8me.T_Cr\xC3\xA8me", "/Game/Caf\xC3\xA9/T_Cr\xC3\xA8me", "T_Cr\xC3\xA8me"},
+		    {"raw non-BMP", "/Game/\xF0\x9F\x98\x80/T_\xF0\x9F\x98\x80.T_\xF0\x9F\x98\x80", "/Game/\xF0\x9F\x98\x80/T_\xF0\x9F\x98\x80", "T_\xF0\x9F\x98\x80"},
+		    {"escaped non-BMP", R"(/Game/\uD83D\uDE00/T_\ud83d\ude00.T_\uD83D\uDE00)", "/Game/\xF0\x9F\x98\x80/T_\xF0\x9F\x98\x80", "T_\xF0\x9F\x98\x80"},
+		    {"escaped BMP", R"(/Game/Caf\u00E9/T_\u20AC.T_\u20ac)", "/Game/Caf\xC3\xA9/T_\xE2\x82\xAC", "T_\xE2\x82\xAC"},
+		    {"spaces and percent signs", "/Game/My Textures/T_100%.T_100%25", "/Game/My Textures/T_100%", "T_100%25"},
+		    {"escaped slashes", R"(\/Game\/T\/T_A.T_A)", "/Game/T/T_A", "T_A"},
+		    {"dot in a folder name", "/Game/v1.2/T_A.T_A", "/Game/v1.2/T_A", "T_A"},
 		};
 		for (const FCase& Case : Cases)
 		{
@@ -326,26 +339,26 @@ namespace
 			int64_t Expected;
 		};
 		const FCase Cases[] = {
-			{"dedicatedVideo", "9223372036854775807", true, 9223372036854775807},
-			{"dedicatedVideo", "9223372036854775808", false, 0},
-			{"dedicatedVideo", "18446744073709551616", false, 0},
-			{"dedicatedVideo", "9.223372036854775807e18", true, 9223372036854775807},
-			{"dedicatedVideo", "92233720368547758070e-1", true, 9223372036854775807},
-			{"dedicatedVideo", "1E18", true, 1000000000000000000},
-			{"dedicatedVideo", "150e-1", true, 15},
-			{"dedicatedVideo", "15e-1", false, 0},
-			{"dedicatedVideo", "2.50", false, 0},
-			{"dedicatedVideo", "7.000", true, 7},
-			{"dedicatedVideo", "-0", true, 0},
-			{"dedicatedVideo", "-0.0e-5", true, 0},
-			{"dedicatedVideo", "0e99999999999999999999", true, 0},
-			{"dedicatedVideo", "1e99999999999999999999", false, 0},
-			{"dedicatedVideo", "1e-99999999999999999999", false, 0},
-			{"dedicatedVideo", "-1", false, 0},
-			{"sizeX", "2147483647", true, 2147483647},
-			{"sizeX", "2147483648", false, 0},
-			{"streamingIndex", "-2147483648", true, -2147483648},
-			{"streamingIndex", "-2147483649", false, 0},
+		    {"dedicatedVideo", "9223372036854775807", true, 9223372036854775807},
+		    {"dedicatedVideo", "9223372036854775808", false, 0},
+		    {"dedicatedVideo", "18446744073709551616", false, 0},
+		    {"dedicatedVideo", "9.223372036854775807e18", true, 9223372036854775807},
+		    {"dedicatedVideo", "92233720368547758070e-1", true, 9223372036854775807},
+		    {"dedicatedVideo", "1E18", true, 1000000000000000000},
+		    {"dedicatedVideo", "150e-1", true, 15},
+		    {"dedicatedVideo", "15e-1", false, 0},
+		    {"dedicatedVideo", "2.50", false, 0},
+		    {"dedicatedVideo", "7.000", true, 7},
+		    {"dedicatedVideo", "-0", true, 0},
+		    {"dedicatedVideo", "-0.0e-5", true, 0},
+		    {"dedicatedVideo", "0e99999999999999999999", true, 0},
+		    {"dedicatedVideo", "1e99999999999999999999", false, 0},
+		    {"dedicatedVideo", "1e-99999999999999999999", false, 0},
+		    {"dedicatedVideo", "-1", false, 0},
+		    {"sizeX", "2147483647", true, 2147483647},
+		    {"sizeX", "2147483648", false, 0},
+		    {"streamingIndex", "-2147483648", true, -2147483648},
+		    {"streamingIndex", "-2147483649", false, 0},
 		};
 		for (const FCase& Case : Cases)
 		{
@@ -353,7 +366,7 @@ namespace
 			// Given a texture with the number in the field
 			const bool bIsByteCount = std::string(Case.Field) == "dedicatedVideo";
 			const std::string Member = bIsByteCount ? std::string(R"("resourceSize": {"estimatedTotal": {"dedicatedVideo": )") + Case.Number + "}}"
-													: "\"" + std::string(Case.Field) + "\": " + Case.Number;
+			                                        : "\"" + std::string(Case.Field) + "\": " + Case.Number;
 			FProjectDesc Project;
 			std::string Error;
 
@@ -368,8 +381,10 @@ namespace
 				continue;
 			}
 			const FAssetRecordDesc& Record = Project.Assets.at(0);
-			const int64_t Actual = bIsByteCount ? static_cast<int64_t>(Record.EstimatedTotal.DedicatedVideo) : std::string(Case.Field) == "sizeX" ? Record.SizeX : Record.StreamingIndex;
+			const int64_t Actual = bIsByteCount                         ? static_cast<int64_t>(Record.EstimatedTotal.DedicatedVideo)
+			                       : std::string(Case.Field) == "sizeX" ? Record.SizeX
+			                                                            : Record.StreamingIndex;
 			EXPECT_EQ(Actual, Case.Expected);
 		}
 	}
-}
+} // namespace

@@ -149,14 +149,8 @@ void UKestraneQORINSubsystem::RunTextureAudit()
 	const float ThresholdBytes = TextureAuditMinSizeMB * 1048576.0f;
 
 	// Equal sizes go by path, so an unchanged project gives the same report every time.
-	auto RowComesFirst = [](const FTextureAuditEntry& A, const FTextureAuditEntry& B)
-	{
-		return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path);
-	};
-	auto RowComesLater = [&RowComesFirst](const FTextureAuditEntry& A, const FTextureAuditEntry& B)
-	{
-		return RowComesFirst(B, A);
-	};
+	auto RowComesFirst = [](const FTextureAuditEntry& A, const FTextureAuditEntry& B) { return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path); };
+	auto RowComesLater = [&RowComesFirst](const FTextureAuditEntry& A, const FTextureAuditEntry& B) { return RowComesFirst(B, A); };
 
 	// With a row limit, Entries holds only the best entries so far, as a heap whose top is the one
 	// shown last: on a large project most textures cannot make the list, and those then cost no
@@ -233,7 +227,7 @@ void UKestraneQORINSubsystem::RunTextureAudit()
 	{
 		const FTextureAuditEntry& Entry = Entries[Index];
 		LogToReport(FString::Printf(TEXT("  %.2f MB | %dx%d | %s | %s%s"), BytesToMB(Entry.Bytes), Entry.SizeX, Entry.SizeY, *Entry.PixelFormat, *Entry.Path,
-			Entry.bStreaming ? TEXT("") : TEXT(" [REC: enable streaming or reduce size]")));
+		                            Entry.bStreaming ? TEXT("") : TEXT(" [REC: enable streaming or reduce size]")));
 	}
 
 	LogToReport(TEXT(""));

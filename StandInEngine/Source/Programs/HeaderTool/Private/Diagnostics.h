@@ -10,10 +10,10 @@ namespace HeaderTool
 	{
 	public:
 		FHeaderToolError(const std::string& InFile, int InLine, const std::string& InMessage)
-			: std::runtime_error(InFile + ":" + std::to_string(InLine) + ": error: " + InMessage)
-			, File(InFile)
-			, Line(InLine)
-			, Message(InMessage)
+		    : std::runtime_error(InFile + ":" + std::to_string(InLine) + ": error: " + InMessage)
+		    , File(InFile)
+		    , Line(InLine)
+		    , Message(InMessage)
 		{
 		}
 
@@ -21,4 +21,4 @@ namespace HeaderTool
 		int Line;
 		std::string Message;
 	};
-}
+} // namespace HeaderTool

@@ -94,4 +94,4 @@ namespace HeaderTool
 		}
 		return Result;
 	}
-}
+} // namespace HeaderTool

@@ -13,4 +13,4 @@ namespace HeaderTool
 	// The comment as written, its continuation lines without the indentation the comment itself
 	// starts at, so a comment reads the same at any nesting.
 	std::string CommentAsWritten(const FDocComment& Comment);
-}
+} // namespace HeaderTool

@@ -126,4 +126,4 @@ namespace HeaderTool
 		}
 		return 0;
 	}
-}
+} // namespace HeaderTool

@@ -11,4 +11,4 @@ namespace HeaderTool
 	// Writes <Header>.generated.h for each header and <Module>.gen.cpp into the out folder, leaving
 	// unchanged files untouched. Reports every faulty header to Errors; returns the exit code.
 	int RunHeaderTool(const std::vector<std::string>& Arguments, std::ostream& Errors);
-}
+} // namespace HeaderTool

@@ -22,8 +22,8 @@ namespace HeaderTool
 		{
 		public:
 			FLexer(const std::string& InText, const std::string& InFile)
-				: Text(InText)
-				, File(InFile)
+			    : Text(InText)
+			    , File(InFile)
 			{
 			}
 
@@ -307,4 +307,4 @@ namespace HeaderTool
 	{
 		return FLexer(Text, File).Run();
 	}
-}
+} // namespace HeaderTool

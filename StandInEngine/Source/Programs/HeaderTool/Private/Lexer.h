@@ -55,4 +55,4 @@ namespace HeaderTool
 	// Splits a header into tokens; comments other than documentation comments are dropped and
 	// preprocessor lines are kept apart. An unterminated comment or literal is an error.
 	FTokenStream Tokenize(const std::string& Text, const std::string& File);
-}
+} // namespace HeaderTool

@@ -85,4 +85,4 @@ namespace HeaderTool
 		std::string BaseName;
 		std::vector<FClassModel> Classes;
 	};
-}
+} // namespace HeaderTool

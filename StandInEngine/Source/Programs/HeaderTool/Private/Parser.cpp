@@ -14,8 +14,20 @@ namespace HeaderTool
 {
 	namespace
 	{
-		const char* const ReflectionMacros[] = {"UCLASS", "USTRUCT", "UENUM", "UINTERFACE", "UDELEGATE", "UFUNCTION", "UPROPERTY", "UPARAM", "UMETA",
-			"GENERATED_BODY", "GENERATED_UCLASS_BODY", "GENERATED_USTRUCT_BODY", "GENERATED_UINTERFACE_BODY", "GENERATED_IINTERFACE_BODY"};
+		const char* const ReflectionMacros[] = {"UCLASS",
+		                                        "USTRUCT",
+		                                        "UENUM",
+		                                        "UINTERFACE",
+		                                        "UDELEGATE",
+		                                        "UFUNCTION",
+		                                        "UPROPERTY",
+		                                        "UPARAM",
+		                                        "UMETA",
+		                                        "GENERATED_BODY",
+		                                        "GENERATED_UCLASS_BODY",
+		                                        "GENERATED_USTRUCT_BODY",
+		                                        "GENERATED_UINTERFACE_BODY",
+		                                        "GENERATED_IINTERFACE_BODY"};
 
 		bool IsReflectionMacro(const FToken& Token)
 		{
@@ -71,16 +83,17 @@ namespace HeaderTool
 		bool EqualsIgnoreCase(const std::string& A, const char* B)
 		{
 			const std::string Other(B);
-			return A.size() == Other.size() && std::equal(A.begin(), A.end(), Other.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
+			return A.size() == Other.size() &&
+			       std::equal(A.begin(), A.end(), Other.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
 		}
 
 		class FParser
 		{
 		public:
 			FParser(const FTokenStream& InStream, const std::string& InFile, FHeaderModel& InHeader)
-				: Stream(InStream)
-				, File(InFile)
-				, Header(InHeader)
+			    : Stream(InStream)
+			    , File(InFile)
+			    , Header(InHeader)
 			{
 				EndToken.Line = Stream.LastLine;
 			}
@@ -407,7 +420,8 @@ namespace HeaderTool
 					{
 						ParseProperty(Access, Class);
 					}
-					else if (Token.Is("GENERATED_UCLASS_BODY") || Token.Is("GENERATED_USTRUCT_BODY") || Token.Is("GENERATED_UINTERFACE_BODY") || Token.Is("GENERATED_IINTERFACE_BODY"))
+					else if (Token.Is("GENERATED_UCLASS_BODY") || Token.Is("GENERATED_USTRUCT_BODY") || Token.Is("GENERATED_UINTERFACE_BODY") ||
+					         Token.Is("GENERATED_IINTERFACE_BODY"))
 					{
 						Fail(Token, Token.Text + " is not supported; use GENERATED_BODY()");
 					}
@@ -428,7 +442,8 @@ namespace HeaderTool
 			{
 				size_t At = Pos;
 				auto Token = [&](size_t Index) -> const FToken& { return Index < Stream.Tokens.size() ? Stream.Tokens[Index] : EndToken; };
-				while (Token(At).Is("virtual") || Token(At).Is("explicit") || Token(At).Is("inline") || Token(At).Is("constexpr") || Token(At).Is("FORCEINLINE") || IsApiMacro(Token(At)))
+				while (Token(At).Is("virtual") || Token(At).Is("explicit") || Token(At).Is("inline") || Token(At).Is("constexpr") || Token(At).Is("FORCEINLINE") ||
+				       IsApiMacro(Token(At)))
 				{
 					++At;
 				}
@@ -829,4 +844,4 @@ namespace HeaderTool
 		FParser(Stream, Path, Header).ParseFile();
 		return Header;
 	}
-}
+} // namespace HeaderTool

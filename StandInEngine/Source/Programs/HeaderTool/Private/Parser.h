@@ -10,4 +10,4 @@ namespace HeaderTool
 	// UPROPERTYs with their specifiers, metadata, documentation comments and declarations.
 	// Throws FHeaderToolError at the first thing it does not understand.
 	FHeaderModel ParseHeader(const std::string& Text, const std::string& Path, const std::string& Module, const std::string& ModuleDir);
-}
+} // namespace HeaderTool

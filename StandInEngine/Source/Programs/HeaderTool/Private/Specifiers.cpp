@@ -34,14 +34,14 @@ namespace HeaderTool
 		const std::vector<FSpecifierRule>& ClassRules()
 		{
 			static const std::vector<FSpecifierRule> Rules = {
-				{"Abstract", EValue::None, {"CLASS_Abstract"}, {}, nullptr, true},
-				{"Transient", EValue::None, {"CLASS_Transient"}, {}, nullptr, true},
-				{"MinimalAPI", EValue::None, {"CLASS_MinimalAPI"}, {}},
-				{"BlueprintType", EValue::None, {}, {{"BlueprintType", "true"}}, "BlueprintType"},
-				{"NotBlueprintType", EValue::None, {}, {{"NotBlueprintType", "true"}}, "BlueprintType"},
-				{"Blueprintable", EValue::None, {}, {{"BlueprintType", "true"}, {"IsBlueprintBase", "true"}}, "Blueprintable"},
-				{"NotBlueprintable", EValue::None, {}, {{"IsBlueprintBase", "false"}}, "Blueprintable"},
-				{"Config", EValue::Required, {}, {}, nullptr, false, "Config classes are not supported by the stand-in"},
+			    {"Abstract", EValue::None, {"CLASS_Abstract"}, {}, nullptr, true},
+			    {"Transient", EValue::None, {"CLASS_Transient"}, {}, nullptr, true},
+			    {"MinimalAPI", EValue::None, {"CLASS_MinimalAPI"}, {}},
+			    {"BlueprintType", EValue::None, {}, {{"BlueprintType", "true"}}, "BlueprintType"},
+			    {"NotBlueprintType", EValue::None, {}, {{"NotBlueprintType", "true"}}, "BlueprintType"},
+			    {"Blueprintable", EValue::None, {}, {{"BlueprintType", "true"}, {"IsBlueprintBase", "true"}}, "Blueprintable"},
+			    {"NotBlueprintable", EValue::None, {}, {{"IsBlueprintBase", "false"}}, "Blueprintable"},
+			    {"Config", EValue::Required, {}, {}, nullptr, false, "Config classes are not supported by the stand-in"},
 			};
 			return Rules;
 		}
@@ -49,13 +49,13 @@ namespace HeaderTool
 		const std::vector<FSpecifierRule>& FunctionRules()
 		{
 			static const std::vector<FSpecifierRule> Rules = {
-				{"BlueprintCallable", EValue::None, {"FUNC_BlueprintCallable"}, {}, "Blueprint"},
-				{"CallInEditor", EValue::None, {}, {{"CallInEditor", "true"}}},
-				{"Exec", EValue::None, {"FUNC_Exec"}, {}},
-				{"Category", EValue::Required, {}, {}},
-				{"BlueprintPure", EValue::None, {}, {}, "Blueprint", false, "BlueprintPure needs a return value, and the header tool thunks only functions returning void"},
-				{"BlueprintImplementableEvent", EValue::None, {}, {}, "Blueprint", false, "Blueprint events are not supported by the header tool"},
-				{"BlueprintNativeEvent", EValue::None, {}, {}, "Blueprint", false, "Blueprint events are not supported by the header tool"},
+			    {"BlueprintCallable", EValue::None, {"FUNC_BlueprintCallable"}, {}, "Blueprint"},
+			    {"CallInEditor", EValue::None, {}, {{"CallInEditor", "true"}}},
+			    {"Exec", EValue::None, {"FUNC_Exec"}, {}},
+			    {"Category", EValue::Required, {}, {}},
+			    {"BlueprintPure", EValue::None, {}, {}, "Blueprint", false, "BlueprintPure needs a return value, and the header tool thunks only functions returning void"},
+			    {"BlueprintImplementableEvent", EValue::None, {}, {}, "Blueprint", false, "Blueprint events are not supported by the header tool"},
+			    {"BlueprintNativeEvent", EValue::None, {}, {}, "Blueprint", false, "Blueprint events are not supported by the header tool"},
 			};
 			return Rules;
 		}
@@ -63,19 +63,19 @@ namespace HeaderTool
 		const std::vector<FSpecifierRule>& PropertyRules()
 		{
 			static const std::vector<FSpecifierRule> Rules = {
-				{"EditAnywhere", EValue::None, {"CPF_Edit"}, {}, "Edit"},
-				{"EditDefaultsOnly", EValue::None, {"CPF_Edit", "CPF_DisableEditOnInstance"}, {}, "Edit"},
-				{"EditInstanceOnly", EValue::None, {"CPF_Edit", "CPF_DisableEditOnTemplate"}, {}, "Edit"},
-				{"VisibleAnywhere", EValue::None, {"CPF_Edit", "CPF_EditConst"}, {}, "Edit"},
-				{"VisibleDefaultsOnly", EValue::None, {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnInstance"}, {}, "Edit"},
-				{"VisibleInstanceOnly", EValue::None, {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnTemplate"}, {}, "Edit"},
-				{"BlueprintReadWrite", EValue::None, {"CPF_BlueprintVisible"}, {}, "Blueprint"},
-				{"BlueprintReadOnly", EValue::None, {"CPF_BlueprintVisible", "CPF_BlueprintReadOnly"}, {}, "Blueprint"},
-				{"Transient", EValue::None, {"CPF_Transient"}, {}},
-				{"AdvancedDisplay", EValue::None, {"CPF_AdvancedDisplay"}, {}, "Display"},
-				{"SimpleDisplay", EValue::None, {"CPF_SimpleDisplay"}, {}, "Display"},
-				{"Category", EValue::Required, {}, {}},
-				{"Config", EValue::None, {}, {}, nullptr, false, "Config properties are not supported by the stand-in"},
+			    {"EditAnywhere", EValue::None, {"CPF_Edit"}, {}, "Edit"},
+			    {"EditDefaultsOnly", EValue::None, {"CPF_Edit", "CPF_DisableEditOnInstance"}, {}, "Edit"},
+			    {"EditInstanceOnly", EValue::None, {"CPF_Edit", "CPF_DisableEditOnTemplate"}, {}, "Edit"},
+			    {"VisibleAnywhere", EValue::None, {"CPF_Edit", "CPF_EditConst"}, {}, "Edit"},
+			    {"VisibleDefaultsOnly", EValue::None, {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnInstance"}, {}, "Edit"},
+			    {"VisibleInstanceOnly", EValue::None, {"CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnTemplate"}, {}, "Edit"},
+			    {"BlueprintReadWrite", EValue::None, {"CPF_BlueprintVisible"}, {}, "Blueprint"},
+			    {"BlueprintReadOnly", EValue::None, {"CPF_BlueprintVisible", "CPF_BlueprintReadOnly"}, {}, "Blueprint"},
+			    {"Transient", EValue::None, {"CPF_Transient"}, {}},
+			    {"AdvancedDisplay", EValue::None, {"CPF_AdvancedDisplay"}, {}, "Display"},
+			    {"SimpleDisplay", EValue::None, {"CPF_SimpleDisplay"}, {}, "Display"},
+			    {"Category", EValue::Required, {}, {}},
+			    {"Config", EValue::None, {}, {}, nullptr, false, "Config properties are not supported by the stand-in"},
 			};
 			return Rules;
 		}
@@ -83,7 +83,8 @@ namespace HeaderTool
 		bool EqualsIgnoreCase(const std::string& A, const char* B)
 		{
 			const std::string Other(B);
-			return A.size() == Other.size() && std::equal(A.begin(), A.end(), Other.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
+			return A.size() == Other.size() &&
+			       std::equal(A.begin(), A.end(), Other.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
 		}
 
 		void AddMetaData(FMetaData& MetaData, const std::string& Key, const std::string& Value, int Line, const std::string& File)
@@ -246,7 +247,8 @@ namespace HeaderTool
 		const bool bBlueprintVisible = Property.Flags.count("CPF_BlueprintVisible") != 0;
 		if (bBlueprintVisible && Property.Access == EAccess::Private && Property.MetaData.count("AllowPrivateAccess") == 0)
 		{
-			throw FHeaderToolError(File, Property.Line, "'" + Property.Name + "' is private and Blueprint-visible; make it protected or public, or add meta=(AllowPrivateAccess=\"true\")");
+			throw FHeaderToolError(File, Property.Line,
+			                       "'" + Property.Name + "' is private and Blueprint-visible; make it protected or public, or add meta=(AllowPrivateAccess=\"true\")");
 		}
 	}
-}
+} // namespace HeaderTool

@@ -27,4 +27,4 @@ namespace HeaderTool
 	void ApplyClassSpecifiers(const FSpecifierList& List, FClassModel& Class, const std::string& File);
 	void ApplyFunctionSpecifiers(const FSpecifierList& List, FFunctionModel& Function, const std::string& File);
 	void ApplyPropertySpecifiers(const FSpecifierList& List, FPropertyModel& Property, const std::string& File);
-}
+} // namespace HeaderTool

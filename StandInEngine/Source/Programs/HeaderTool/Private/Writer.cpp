@@ -112,7 +112,8 @@ namespace HeaderTool
 				for (const FFunctionModel& Function : Class.Functions)
 				{
 					const std::string Meta = "Function_" + Function.Name + "_MetaData";
-					Out << "\t\t{" << Literal(Function.Name) << ", &" << N << "::exec" << Function.Name << ", " << JoinFlags(Function.Flags, "FUNC_None") << ", " << Meta << ", (int32)std::size(" << Meta << ")},\n";
+					Out << "\t\t{" << Literal(Function.Name) << ", &" << N << "::exec" << Function.Name << ", " << JoinFlags(Function.Flags, "FUNC_None") << ", " << Meta
+					    << ", (int32)std::size(" << Meta << ")},\n";
 				}
 				Out << "\t};\n";
 			}
@@ -122,8 +123,8 @@ namespace HeaderTool
 				for (const FPropertyModel& Property : Class.Properties)
 				{
 					const std::string Meta = "Property_" + Property.Name + "_MetaData";
-					Out << "\t\t{" << Literal(Property.Name) << ", StandIn::CodeGen::EPropertyGenFlags::" << PropertyGenFlag(Property.Type) << ", " << JoinFlags(Property.Flags, "CPF_None")
-						<< ", (int32)offsetof(" << N << ", " << Property.Name << "), " << Meta << ", (int32)std::size(" << Meta << ")},\n";
+					Out << "\t\t{" << Literal(Property.Name) << ", StandIn::CodeGen::EPropertyGenFlags::" << PropertyGenFlag(Property.Type) << ", "
+					    << JoinFlags(Property.Flags, "CPF_None") << ", (int32)offsetof(" << N << ", " << Property.Name << "), " << Meta << ", (int32)std::size(" << Meta << ")},\n";
 				}
 				Out << "\t};\n";
 			}
@@ -261,7 +262,7 @@ namespace HeaderTool
 		Out << "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\n";
 		Out << "static UPackage* " << PackageFunction(Module) << "()\n{\n";
 		Out << "\tstatic UPackage* Package = StandIn::CodeGen::ConstructUPackage({" << Literal(PackageName(Module)) << ", "
-			<< (bEditorOnly ? "PKG_CompiledIn | PKG_EditorOnly" : "PKG_CompiledIn") << "});\n";
+		    << (bEditorOnly ? "PKG_CompiledIn | PKG_EditorOnly" : "PKG_CompiledIn") << "});\n";
 		Out << "\treturn Package;\n}\n";
 		for (const FHeaderModel& Header : Headers)
 		{
@@ -272,4 +273,4 @@ namespace HeaderTool
 		}
 		return Out.str();
 	}
-}
+} // namespace HeaderTool

@@ -16,4 +16,4 @@ namespace HeaderTool
 
 	// The text as the content of a TEXT("...") literal.
 	std::string EscapeForLiteral(const std::string& Text);
-}
+} // namespace HeaderTool

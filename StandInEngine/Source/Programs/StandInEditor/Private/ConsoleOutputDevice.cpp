@@ -23,4 +23,4 @@ namespace StandInEditor
 	{
 		std::fflush(stdout);
 	}
-}
+} // namespace StandInEditor

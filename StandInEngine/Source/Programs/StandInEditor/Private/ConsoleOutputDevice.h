@@ -11,7 +11,7 @@ namespace StandInEditor
 	{
 	public:
 		explicit FConsoleOutputDevice(FName InWatchedCategory)
-			: WatchedCategory(InWatchedCategory)
+		    : WatchedCategory(InWatchedCategory)
 		{
 		}
 		virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override;
@@ -23,4 +23,4 @@ namespace StandInEditor
 		FName WatchedCategory;
 		bool bSawWarningOrWorse = false;
 	};
-}
+} // namespace StandInEditor

@@ -38,4 +38,4 @@ namespace StandInEditor
 
 	// The action that runs when none is given.
 	inline constexpr const char* DefaultMenuPath = "Window/Kestrane QORIN/Run Full Optimization Report";
-}
+} // namespace StandInEditor

@@ -104,8 +104,8 @@ namespace StandInEditor
 		{
 		public:
 			FEditorRun(const std::string& ProjectFolder, const StandInProject::FProjectDesc& Project, std::optional<FDateTime> Now)
-				: Console(FName(TEXT("LogKestraneQORIN")))
-				, PreviousFeedback(GWarn)
+			    : Console(FName(TEXT("LogKestraneQORIN")))
+			    , PreviousFeedback(GWarn)
 			{
 				GLog->AddOutputDevice(&Console);
 				GWarn = &Feedback;

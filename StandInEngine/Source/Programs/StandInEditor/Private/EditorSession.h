@@ -16,4 +16,4 @@ namespace StandInEditor
 	// One run of the editor on a project: open it, load the plugin, start the editor, check every
 	// option and action, run the actions, shut down in the engine's order.
 	int32_t RunEditor(const FEditorCommandLine& CommandLine);
-}
+} // namespace StandInEditor

@@ -20,7 +20,8 @@ namespace StandInEditor
 		}
 	}
 
-	const StandIn::FMultiBlock* FindMenuEntry(const TSharedRef<const StandIn::FMultiBox>& Root, const std::string& Path, TArray<TSharedPtr<const StandIn::FMultiBox>>& OutOpened, std::string& OutError)
+	const StandIn::FMultiBlock* FindMenuEntry(const TSharedRef<const StandIn::FMultiBox>& Root, const std::string& Path, TArray<TSharedPtr<const StandIn::FMultiBox>>& OutOpened,
+	                                          std::string& OutError)
 	{
 		const std::vector<std::string> Labels = SplitMenuPath(Path);
 		TSharedPtr<const StandIn::FMultiBox> Box = Root;
@@ -35,7 +36,8 @@ namespace StandInEditor
 			}
 			Where += (Where.empty() ? "" : "/") + Labels[Index];
 			const bool bLast = Index + 1 == Labels.size();
-			const bool bOpensMenu = Block->Type == StandIn::EMultiBlockType::SubMenu || Block->Type == StandIn::EMultiBlockType::PullDownMenu || Block->Type == StandIn::EMultiBlockType::ComboButton;
+			const bool bOpensMenu =
+			    Block->Type == StandIn::EMultiBlockType::SubMenu || Block->Type == StandIn::EMultiBlockType::PullDownMenu || Block->Type == StandIn::EMultiBlockType::ComboButton;
 			if (bLast)
 			{
 				if (Block->Type != StandIn::EMultiBlockType::MenuEntry)

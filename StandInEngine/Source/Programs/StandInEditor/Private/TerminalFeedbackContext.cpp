@@ -8,7 +8,7 @@
 namespace StandInEditor
 {
 	FTerminalFeedbackContext::FTerminalFeedbackContext()
-		: bIsTerminal(isatty(STDERR_FILENO) != 0)
+	    : bIsTerminal(isatty(STDERR_FILENO) != 0)
 	{
 	}
 
@@ -40,4 +40,4 @@ namespace StandInEditor
 		}
 		bLineShown = false;
 	}
-}
+} // namespace StandInEditor

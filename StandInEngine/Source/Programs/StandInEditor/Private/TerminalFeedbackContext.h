@@ -19,4 +19,4 @@ namespace StandInEditor
 		bool bIsTerminal;
 		bool bLineShown = false;
 	};
-}
+} // namespace StandInEditor

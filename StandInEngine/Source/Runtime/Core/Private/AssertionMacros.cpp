@@ -12,7 +12,7 @@ namespace
 {
 	std::atomic<uint32> EnsureRun{1};
 	std::atomic<int32> EnsureReports{0};
-}
+} // namespace
 
 void FDebug::AssertFailed(const ANSICHAR* Expr, const ANSICHAR* File, int32 Line, const TCHAR* Message)
 {

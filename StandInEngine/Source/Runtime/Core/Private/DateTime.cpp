@@ -61,8 +61,8 @@ namespace
 	{
 		int32 Year, Month, Day, Hour, Minute, Second, Millisecond = 0;
 		const TCHAR* C = Text;
-		if (!(ReadDigits(C, 4, Year) && ReadSeparator(C, DateSep) && ReadDigits(C, 2, Month) && ReadSeparator(C, DateSep) && ReadDigits(C, 2, Day) && ReadSeparator(C, Middle)
-				&& ReadDigits(C, 2, Hour) && ReadSeparator(C, TimeSep) && ReadDigits(C, 2, Minute) && ReadSeparator(C, TimeSep) && ReadDigits(C, 2, Second)))
+		if (!(ReadDigits(C, 4, Year) && ReadSeparator(C, DateSep) && ReadDigits(C, 2, Month) && ReadSeparator(C, DateSep) && ReadDigits(C, 2, Day) && ReadSeparator(C, Middle) &&
+		      ReadDigits(C, 2, Hour) && ReadSeparator(C, TimeSep) && ReadDigits(C, 2, Minute) && ReadSeparator(C, TimeSep) && ReadDigits(C, 2, Second)))
 		{
 			return false;
 		}
@@ -108,8 +108,8 @@ int32 FDateTime::DaysInMonth(int32 Year, int32 Month)
 
 bool FDateTime::Validate(int32 Year, int32 Month, int32 Day, int32 Hour, int32 Minute, int32 Second, int32 Millisecond)
 {
-	return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1 && Day <= DaysInMonth(Year, Month) && Hour >= 0 && Hour <= 23 && Minute >= 0 && Minute <= 59 && Second >= 0 && Second <= 59
-		&& Millisecond >= 0 && Millisecond <= 999;
+	return Year >= 1 && Year <= 9999 && Month >= 1 && Month <= 12 && Day >= 1 && Day <= DaysInMonth(Year, Month) && Hour >= 0 && Hour <= 23 && Minute >= 0 && Minute <= 59 &&
+	       Second >= 0 && Second <= 59 && Millisecond >= 0 && Millisecond <= 999;
 }
 
 FDateTime FDateTime::Now()
@@ -204,19 +204,45 @@ FString FDateTime::ToString(const TCHAR* Format) const
 		++C;
 		switch (*C)
 		{
-		case u'a': Result += GetHour() < 12 ? TEXT("am") : TEXT("pm"); break;
-		case u'A': Result += GetHour() < 12 ? TEXT("AM") : TEXT("PM"); break;
-		case u'd': Result += FString::Printf(TEXT("%02i"), GetDay()); break;
-		case u'D': Result += FString::Printf(TEXT("%03i"), GetDayOfYear()); break;
-		case u'm': Result += FString::Printf(TEXT("%02i"), GetMonth()); break;
-		case u'y': Result += FString::Printf(TEXT("%02i"), GetYear() % 100); break;
-		case u'Y': Result += FString::Printf(TEXT("%04i"), GetYear()); break;
-		case u'h': Result += FString::Printf(TEXT("%02i"), GetHour12()); break;
-		case u'H': Result += FString::Printf(TEXT("%02i"), GetHour()); break;
-		case u'M': Result += FString::Printf(TEXT("%02i"), GetMinute()); break;
-		case u'S': Result += FString::Printf(TEXT("%02i"), GetSecond()); break;
-		case u's': Result += FString::Printf(TEXT("%03i"), GetMillisecond()); break;
-		default: Result.AppendChar(*C); break;
+		case u'a':
+			Result += GetHour() < 12 ? TEXT("am") : TEXT("pm");
+			break;
+		case u'A':
+			Result += GetHour() < 12 ? TEXT("AM") : TEXT("PM");
+			break;
+		case u'd':
+			Result += FString::Printf(TEXT("%02i"), GetDay());
+			break;
+		case u'D':
+			Result += FString::Printf(TEXT("%03i"), GetDayOfYear());
+			break;
+		case u'm':
+			Result += FString::Printf(TEXT("%02i"), GetMonth());
+			break;
+		case u'y':
+			Result += FString::Printf(TEXT("%02i"), GetYear() % 100);
+			break;
+		case u'Y':
+			Result += FString::Printf(TEXT("%04i"), GetYear());
+			break;
+		case u'h':
+			Result += FString::Printf(TEXT("%02i"), GetHour12());
+			break;
+		case u'H':
+			Result += FString::Printf(TEXT("%02i"), GetHour());
+			break;
+		case u'M':
+			Result += FString::Printf(TEXT("%02i"), GetMinute());
+			break;
+		case u'S':
+			Result += FString::Printf(TEXT("%02i"), GetSecond());
+			break;
+		case u's':
+			Result += FString::Printf(TEXT("%03i"), GetMillisecond());
+			break;
+		default:
+			Result.AppendChar(*C);
+			break;
 		}
 	}
 	return Result;

@@ -10,7 +10,7 @@ namespace
 	{
 	public:
 		explicit FArchiveFileWriter(IFileHandle* InHandle)
-			: Handle(InHandle)
+		    : Handle(InHandle)
 		{
 			Buffer.reserve(BufferSize);
 		}
@@ -77,7 +77,7 @@ namespace
 	{
 	public:
 		explicit FArchiveFileReader(IFileHandle* InHandle)
-			: Handle(InHandle)
+		    : Handle(InHandle)
 		{
 		}
 		virtual ~FArchiveFileReader() override { delete Handle; }

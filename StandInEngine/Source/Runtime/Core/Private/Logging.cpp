@@ -43,10 +43,10 @@ bool ParseLogVerbosityFromString(const TCHAR* Name, ELogVerbosity::Type& OutVerb
 }
 
 FLogCategoryBase::FLogCategoryBase(const TCHAR* InCategoryName, ELogVerbosity::Type InDefaultVerbosity, ELogVerbosity::Type InCompileTimeVerbosity)
-	: Verbosity(InDefaultVerbosity)
-	, DefaultVerbosity(InDefaultVerbosity)
-	, CompileTimeVerbosity(InCompileTimeVerbosity)
-	, CategoryName(InCategoryName)
+    : Verbosity(InDefaultVerbosity)
+    , DefaultVerbosity(InDefaultVerbosity)
+    , CompileTimeVerbosity(InCompileTimeVerbosity)
+    , CategoryName(InCategoryName)
 {
 	FCategoryRegistry& Registry = FCategoryRegistry::Get();
 	std::lock_guard<std::mutex> Lock(Registry.Mutex);

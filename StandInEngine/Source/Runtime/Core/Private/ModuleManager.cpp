@@ -47,9 +47,9 @@ namespace
 } // namespace
 
 FModuleInitializerEntry::FModuleInitializerEntry(const TCHAR* InName, FInitializeModuleFunctionPtr InFunction, const TCHAR* InName2)
-	: Name(InName)
-	, Function(InFunction)
-	, Name2(InName2)
+    : Name(InName)
+    , Function(InFunction)
+    , Name2(InName2)
 {
 	std::lock_guard<std::mutex> Lock(EntriesMutex());
 	Next = EntriesHead();

@@ -66,17 +66,17 @@ namespace
 } // namespace
 
 FName::FName(const WIDECHAR* Name, EFindName FindType)
-	: Index(FNameTable::Get().Find(Name ? std::u16string_view(Name) : std::u16string_view(), FindType))
+    : Index(FNameTable::Get().Find(Name ? std::u16string_view(Name) : std::u16string_view(), FindType))
 {
 }
 
 FName::FName(const ANSICHAR* Name, EFindName FindType)
-	: FName(FStringView(*FString(Name)), FindType)
+    : FName(FStringView(*FString(Name)), FindType)
 {
 }
 
 FName::FName(FStringView Name, EFindName FindType)
-	: Index(FNameTable::Get().Find(Name.GetStdView(), FindType))
+    : Index(FNameTable::Get().Find(Name.GetStdView(), FindType))
 {
 }
 

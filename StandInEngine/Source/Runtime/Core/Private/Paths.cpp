@@ -5,7 +5,7 @@ namespace
 {
 	FString GProjectDir;
 	FString GProjectSavedDir = TEXT("Saved/");
-}
+} // namespace
 
 FString FPaths::ProjectDir()
 {

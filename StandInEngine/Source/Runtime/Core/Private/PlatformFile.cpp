@@ -20,7 +20,7 @@ namespace
 	{
 	public:
 		explicit FPosixFileHandle(int InDescriptor)
-			: Descriptor(InDescriptor)
+		    : Descriptor(InDescriptor)
 		{
 		}
 		virtual ~FPosixFileHandle() override { ::close(Descriptor); }
@@ -109,10 +109,7 @@ namespace
 			struct stat Info;
 			return ::stat(ToNative(Directory).c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
 		}
-		virtual bool CreateDirectory(const TCHAR* Directory) override
-		{
-			return ::mkdir(ToNative(Directory).c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(Directory));
-		}
+		virtual bool CreateDirectory(const TCHAR* Directory) override { return ::mkdir(ToNative(Directory).c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(Directory)); }
 		virtual bool DeleteDirectory(const TCHAR* Directory) override { return ::rmdir(ToNative(Directory).c_str()) == 0; }
 	};
 
@@ -121,8 +118,8 @@ namespace
 	{
 	public:
 		FFailingFileHandle(IFileHandle* InInner, int64 InBudget)
-			: Inner(InInner)
-			, Budget(InBudget)
+		    : Inner(InInner)
+		    , Budget(InBudget)
 		{
 		}
 		virtual ~FFailingFileHandle() override { delete Inner; }
@@ -222,8 +219,8 @@ bool FFailingPlatformFile::CreateDirectory(const TCHAR* Directory)
 }
 
 FScopedFailingPlatformFile::FScopedFailingPlatformFile()
-	: Previous(FPlatformFileManager::Get().GetPlatformFile())
-	, Failing(Previous)
+    : Previous(FPlatformFileManager::Get().GetPlatformFile())
+    , Failing(Previous)
 {
 	FPlatformFileManager::Get().SetPlatformFile(Failing);
 }

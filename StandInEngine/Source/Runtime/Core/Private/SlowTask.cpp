@@ -19,7 +19,8 @@ namespace
 	{
 		timespec Time{};
 		clock_gettime(CLOCK_MONOTONIC_COARSE, &Time);
-		return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(Time.tv_sec) + std::chrono::nanoseconds(Time.tv_nsec)));
+		return std::chrono::steady_clock::time_point(
+		    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(Time.tv_sec) + std::chrono::nanoseconds(Time.tv_nsec)));
 	}
 
 	FFeedbackContext& DefaultFeedbackContext()
@@ -48,10 +49,10 @@ void FFeedbackContext::ProgressReported(const float /*TotalProgressInterp*/, FTe
 }
 
 FSlowTask::FSlowTask(float InAmountOfWork, const FText& InDefaultMessage, bool bInEnabled, FFeedbackContext& InContext)
-	: TotalAmountOfWork(InAmountOfWork)
-	, DefaultMessage(InDefaultMessage)
-	, Context(InContext)
-	, bEnabled(bInEnabled)
+    : TotalAmountOfWork(InAmountOfWork)
+    , DefaultMessage(InDefaultMessage)
+    , Context(InContext)
+    , bEnabled(bInEnabled)
 {
 }
 

@@ -2,10 +2,12 @@
 
 // Every empty text shares one data, as the engine's do, so a default argument costs no allocation.
 FText::FText()
-	: Data([]() {
-		static const TSharedPtr<const FData> Empty = MakeShared<const FData>();
-		return Empty;
-	}())
+    : Data(
+          []()
+          {
+	          static const TSharedPtr<const FData> Empty = MakeShared<const FData>();
+	          return Empty;
+          }())
 {
 }
 

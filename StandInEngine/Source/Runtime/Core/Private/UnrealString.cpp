@@ -288,7 +288,8 @@ namespace UE::Core::Private
 			Out.reserve(Estimate);
 		}
 		int32 NextArg = 0;
-		auto TakeArg = [&]() -> const FFormatArg& {
+		auto TakeArg = [&]() -> const FFormatArg&
+		{
 			if (NextArg >= NumArgs)
 			{
 				FormatMismatch(Format, "more directives than arguments");
@@ -385,14 +386,14 @@ namespace UE::Core::Private
 				{
 					// A bare %d or %u, the usual case, needs none of the C library's formatting.
 					const std::to_chars_result Result = bSignedConversion ? std::to_chars(Buffer, Buffer + sizeof(Buffer), (long long)Arg.I)
-																		  : std::to_chars(Buffer, Buffer + sizeof(Buffer), (unsigned long long)Arg.U);
+					                                                      : std::to_chars(Buffer, Buffer + sizeof(Buffer), (unsigned long long)Arg.U);
 					AppendAscii(Out, Buffer, (int)(Result.ptr - Buffer));
 					break;
 				}
 				CDirective += "ll";
 				CDirective.push_back((char)Conversion);
 				const int Length = bSignedConversion ? std::snprintf(Buffer, sizeof(Buffer), CDirective.c_str(), (long long)Arg.I)
-													 : std::snprintf(Buffer, sizeof(Buffer), CDirective.c_str(), (unsigned long long)Arg.U);
+				                                     : std::snprintf(Buffer, sizeof(Buffer), CDirective.c_str(), (unsigned long long)Arg.U);
 				AppendAscii(Out, Buffer, std::min(Length, (int)sizeof(Buffer) - 1));
 				break;
 			}

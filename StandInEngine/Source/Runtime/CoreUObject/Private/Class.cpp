@@ -90,8 +90,8 @@ UClass* UFunction::StaticClass()
 }
 
 UFunction::UFunction(UClass* InOwnerClass, FName InName, EFunctionFlags InFunctionFlags, FNativeFuncPtr InFunc)
-	: FunctionFlags(InFunctionFlags)
-	, Func(InFunc)
+    : FunctionFlags(InFunctionFlags)
+    , Func(InFunc)
 {
 	StandInInitialize(UFunction::StaticClass(), InOwnerClass, InName, RF_Public | RF_MarkAsNative);
 }

@@ -11,8 +11,8 @@ namespace
 } // namespace
 
 FFieldClass::FFieldClass(const TCHAR* InName, FFieldClass* InSuperClass)
-	: Name(InName)
-	, SuperClass(InSuperClass)
+    : Name(InName)
+    , SuperClass(InSuperClass)
 {
 }
 
@@ -35,10 +35,10 @@ FFieldClass* FField::StaticClass()
 }
 
 FField::FField(FFieldClass* InClass, UStruct* InOwner, FName InName, EObjectFlags InObjectFlags)
-	: ClassPrivate(InClass)
-	, Owner(InOwner)
-	, NamePrivate(InName)
-	, FlagsPrivate(InObjectFlags)
+    : ClassPrivate(InClass)
+    , Owner(InOwner)
+    , NamePrivate(InName)
+    , FlagsPrivate(InObjectFlags)
 {
 }
 
@@ -80,10 +80,10 @@ FFieldClass* FProperty::StaticClass()
 }
 
 FProperty::FProperty(FFieldClass* InClass, UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InElementSize)
-	: FField(InClass, InOwner, InName, InObjectFlags)
-	, ElementSize(InElementSize)
-	, PropertyFlags(InFlags)
-	, Offset_Internal(InOffset)
+    : FField(InClass, InOwner, InName, InObjectFlags)
+    , ElementSize(InElementSize)
+    , PropertyFlags(InFlags)
+    , Offset_Internal(InOffset)
 {
 }
 
@@ -94,7 +94,7 @@ FFieldClass* FFloatProperty::StaticClass()
 }
 
 FFloatProperty::FFloatProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags)
-	: TProperty_Numeric<float>(StaticClass(), InOwner, InName, InObjectFlags, InOffset, InFlags)
+    : TProperty_Numeric<float>(StaticClass(), InOwner, InName, InObjectFlags, InOffset, InFlags)
 {
 }
 
@@ -110,7 +110,7 @@ FFieldClass* FIntProperty::StaticClass()
 }
 
 FIntProperty::FIntProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags)
-	: TProperty_Numeric<int32>(StaticClass(), InOwner, InName, InObjectFlags, InOffset, InFlags)
+    : TProperty_Numeric<int32>(StaticClass(), InOwner, InName, InObjectFlags, InOffset, InFlags)
 {
 }
 
@@ -126,7 +126,7 @@ FFieldClass* FBoolProperty::StaticClass()
 }
 
 FBoolProperty::FBoolProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags)
-	: FProperty(StaticClass(), InOwner, InName, InObjectFlags, InOffset, InFlags, (int32)sizeof(bool))
+    : FProperty(StaticClass(), InOwner, InName, InObjectFlags, InOffset, InFlags, (int32)sizeof(bool))
 {
 }
 

@@ -45,7 +45,8 @@ namespace
 
 UClass* UObject::StaticClass()
 {
-	static UClass* Class = new UClass(TEXT("Object"), nullptr, TEXT("/Script/CoreUObject"), CLASS_Native | CLASS_Intrinsic, CASTCLASS_None, +[]() -> UObject* { return new UObject(); });
+	static UClass* Class = new UClass(
+	    TEXT("Object"), nullptr, TEXT("/Script/CoreUObject"), CLASS_Native | CLASS_Intrinsic, CASTCLASS_None, +[]() -> UObject* { return new UObject(); });
 	return Class;
 }
 
@@ -108,7 +109,8 @@ bool UStruct::IsChildOf(const UStruct* SomeBase) const
 // first; those few get their class once it exists.
 UClass* UClass::StaticClass()
 {
-	static UClass* Class = []() {
+	static UClass* Class = []()
+	{
 		UClass* ClassClass = new UClass(TEXT("Class"), UStruct::StaticClass(), TEXT("/Script/CoreUObject"), CLASS_Native | CLASS_Intrinsic, CASTCLASS_None, nullptr);
 		GClassClass = ClassClass;
 		for (UClass* Early : ClassesBuiltBeforeClassClass())
@@ -122,9 +124,9 @@ UClass* UClass::StaticClass()
 }
 
 UClass::UClass(const TCHAR* InName, UClass* InSuperClass, const TCHAR* InPackageName, EClassFlags InClassFlags, EClassCastFlags InCastFlags, FStandInClassConstructor InConstructor)
-	: ClassFlags(InClassFlags)
-	, ClassCastFlags(InCastFlags)
-	, ClassConstructor(InConstructor)
+    : ClassFlags(InClassFlags)
+    , ClassCastFlags(InCastFlags)
+    , ClassConstructor(InConstructor)
 {
 	SuperStruct = InSuperClass;
 	UPackage* Package = CreatePackage(InPackageName);
@@ -158,7 +160,7 @@ UObject* UClass::StandInConstruct(UObject* Outer, FName Name, EObjectFlags Flags
 }
 
 FRegisterCompiledInClass::FRegisterCompiledInClass(UClass* (*InStaticClass)())
-	: StaticClassFn(InStaticClass)
+    : StaticClassFn(InStaticClass)
 {
 	FClassRegistry& Registry = FClassRegistry::Get();
 	std::lock_guard<std::mutex> Lock(Registry.Mutex);
@@ -196,8 +198,10 @@ TArray<UClass*> StandIn::GetDerivedClasses(const UClass* BaseClass)
 // class once it does.
 UClass* UPackage::StaticClass()
 {
-	static UClass* Class = []() {
-		UClass* PackageClass = new UClass(TEXT("Package"), UObject::StaticClass(), TEXT("/Script/CoreUObject"), CLASS_Native | CLASS_Intrinsic, CASTCLASS_None, +[]() -> UObject* { return new UPackage(); });
+	static UClass* Class = []()
+	{
+		UClass* PackageClass = new UClass(
+		    TEXT("Package"), UObject::StaticClass(), TEXT("/Script/CoreUObject"), CLASS_Native | CLASS_Intrinsic, CASTCLASS_None, +[]() -> UObject* { return new UPackage(); });
 		GPackageClass = PackageClass;
 		FPackageRegistry& Registry = FPackageRegistry::Get();
 		std::lock_guard<std::recursive_mutex> Lock(Registry.Mutex);

@@ -177,7 +177,8 @@ void StandIn::FProjectContent::AddAsset(const FAssetRecord& Record)
 
 	std::vector<FStoredRecord>& Records = StoredRecords();
 	const uint32 Cookie = (uint32)Records.size();
-	Records.push_back(FStoredRecord{Record.EstimatedTotal, Record.Exclusive, Record.SizeX, Record.SizeY, Record.StreamingIndex, Record.BlendMode, Record.PixelFormat, Record.LODGroup, Record.bTwoSided});
+	Records.push_back(FStoredRecord{Record.EstimatedTotal, Record.Exclusive, Record.SizeX, Record.SizeY, Record.StreamingIndex, Record.BlendMode, Record.PixelFormat,
+	                                Record.LODGroup, Record.bTwoSided});
 
 	FAssetRegistryContent::AddAsset(FAssetData(Split.PackageName, PackagePathOf(Split.Package), Split.AssetName, Listed.Path));
 	FPackageStore::AddObject(Split.PackageName, Split.AssetName, LoadsAs.Class, Record.PackageState, &PopulateObject, Cookie);

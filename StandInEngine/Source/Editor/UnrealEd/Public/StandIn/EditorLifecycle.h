@@ -9,4 +9,4 @@ namespace StandIn
 	UNREALED_API UEditorEngine* StartEditor();
 	// Destroys the editor subsystems and GEditor, which becomes null.
 	UNREALED_API void StopEditor();
-}
+} // namespace StandIn

@@ -63,19 +63,19 @@ namespace StandInProject
 		};
 
 		constexpr FFieldInfo RecordFields[] = {
-			{"objectPath", EField::ObjectPath, EFieldScope::AnyClass},
-			{"class", EField::Class, EFieldScope::AnyClass},
-			{"loadsAs", EField::LoadsAs, EFieldScope::AnyClass},
-			{"loadFails", EField::LoadFails, EFieldScope::AnyClass},
-			{"loaded", EField::Loaded, EFieldScope::AnyClass},
-			{"sizeX", EField::SizeX, EFieldScope::Texture},
-			{"sizeY", EField::SizeY, EFieldScope::Texture},
-			{"pixelFormat", EField::PixelFormat, EFieldScope::Texture},
-			{"streamingIndex", EField::StreamingIndex, EFieldScope::Texture},
-			{"lodGroup", EField::LODGroup, EFieldScope::Texture},
-			{"resourceSize", EField::ResourceSize, EFieldScope::Texture},
-			{"twoSided", EField::TwoSided, EFieldScope::Material},
-			{"blendMode", EField::BlendMode, EFieldScope::Material},
+		    {"objectPath", EField::ObjectPath, EFieldScope::AnyClass},
+		    {"class", EField::Class, EFieldScope::AnyClass},
+		    {"loadsAs", EField::LoadsAs, EFieldScope::AnyClass},
+		    {"loadFails", EField::LoadFails, EFieldScope::AnyClass},
+		    {"loaded", EField::Loaded, EFieldScope::AnyClass},
+		    {"sizeX", EField::SizeX, EFieldScope::Texture},
+		    {"sizeY", EField::SizeY, EFieldScope::Texture},
+		    {"pixelFormat", EField::PixelFormat, EFieldScope::Texture},
+		    {"streamingIndex", EField::StreamingIndex, EFieldScope::Texture},
+		    {"lodGroup", EField::LODGroup, EFieldScope::Texture},
+		    {"resourceSize", EField::ResourceSize, EFieldScope::Texture},
+		    {"twoSided", EField::TwoSided, EFieldScope::Material},
+		    {"blendMode", EField::BlendMode, EFieldScope::Material},
 		};
 
 		const FFieldInfo* FindRecordField(std::string_view Name)
@@ -96,7 +96,7 @@ namespace StandInProject
 		{
 			const FFieldInfo* Info = nullptr; // nullptr for an unknown key
 			FToken Key;
-			FToken Value;             // the value's first token
+			FToken Value;               // the value's first token
 			size_t AfterValueStart = 0; // where to resume reading a container value
 		};
 
@@ -138,10 +138,10 @@ namespace StandInProject
 		{
 		public:
 			FAssetsJsonReader(std::string_view InText, const std::string& InLabel, std::string& OutError)
-				: Text(InText)
-				, Label(InLabel)
-				, Error(OutError)
-				, Lexer(InText)
+			    : Text(InText)
+			    , Label(InLabel)
+			    , Error(OutError)
+			    , Lexer(InText)
 			{
 			}
 
@@ -169,7 +169,8 @@ namespace StandInProject
 			bool ReadResourceAmounts(std::string_view ModeName, FResourceAmountsDesc& Out);
 			bool ReadBool(const FToken& Value, std::string_view FieldName, bool& Out);
 			bool ReadWholeNumber(const FToken& Value, std::string_view FieldName, int64_t Min, int64_t Max, int64_t& Out);
-			bool ReadWholeNumberOrName(const FToken& Value, std::string_view FieldName, int64_t Max, bool (*FindByName)(std::string_view, int32_t&), const char* NameKind, const char* ExampleName, int64_t& Out);
+			bool ReadWholeNumberOrName(const FToken& Value, std::string_view FieldName, int64_t Max, bool (*FindByName)(std::string_view, int32_t&), const char* NameKind,
+			                           const char* ExampleName, int64_t& Out);
 			bool NextToken(FToken& Out);
 			void SkipContainer();
 			std::string DescribeValue(const FToken& Value);
@@ -286,10 +287,7 @@ namespace StandInProject
 				return false;
 			}
 
-			const auto HeldBy = [&]()
-			{
-				return std::string(HeldClass->ClassPath) + (FindMember(EField::LoadsAs) != nullptr ? " (from \"loadsAs\")" : "");
-			};
+			const auto HeldBy = [&]() { return std::string(HeldClass->ClassPath) + (FindMember(EField::LoadsAs) != nullptr ? " (from \"loadsAs\")" : ""); };
 			for (const FMember& Member : Members)
 			{
 				if (Member.Info == nullptr)
@@ -563,7 +561,10 @@ namespace StandInProject
 					continue;
 				}
 				const std::string_view Where = Json::GetStringValue(Token, Scratch);
-				uint64_t* Amount = Where == "dedicatedVideo" ? &Out.DedicatedVideo : Where == "dedicatedSystem" ? &Out.DedicatedSystem : Where == "unknown" ? &Out.Unknown : nullptr;
+				uint64_t* Amount = Where == "dedicatedVideo"    ? &Out.DedicatedVideo
+				                   : Where == "dedicatedSystem" ? &Out.DedicatedSystem
+				                   : Where == "unknown"         ? &Out.Unknown
+				                                                : nullptr;
 				if (Amount == nullptr)
 				{
 					return FailField("resourceSize." + std::string(ModeName) + "." + std::string(Where), "unknown field");
@@ -576,7 +577,8 @@ namespace StandInProject
 				}
 				if (Token.Kind != ETokenKind::Number || !Json::ParseWholeNumber(Token.Raw, 0, MaxByteCount, Number))
 				{
-					return FailField("resourceSize." + std::string(ModeName) + "." + std::string(AmountName), "expected " + WholeNumberRange(0, MaxByteCount) + ", found " + DescribeValue(Token));
+					return FailField("resourceSize." + std::string(ModeName) + "." + std::string(AmountName),
+					                 "expected " + WholeNumberRange(0, MaxByteCount) + ", found " + DescribeValue(Token));
 				}
 				*Amount = static_cast<uint64_t>(Number);
 			}
@@ -601,7 +603,8 @@ namespace StandInProject
 			return true;
 		}
 
-		bool FAssetsJsonReader::ReadWholeNumberOrName(const FToken& Value, std::string_view FieldName, int64_t Max, bool (*FindByName)(std::string_view, int32_t&), const char* NameKind, const char* ExampleName, int64_t& Out)
+		bool FAssetsJsonReader::ReadWholeNumberOrName(const FToken& Value, std::string_view FieldName, int64_t Max, bool (*FindByName)(std::string_view, int32_t&),
+		                                              const char* NameKind, const char* ExampleName, int64_t& Out)
 		{
 			if (Value.Kind == ETokenKind::String)
 			{
@@ -686,7 +689,7 @@ namespace StandInProject
 		{
 			return FailRecord("field " + Quote(FieldName) + ": " + Message);
 		}
-	}
+	} // namespace
 
 	bool ParseAssetsJson(std::string_view Bytes, const std::string& FileLabel, FProjectDesc& Out, std::string& OutError)
 	{
@@ -730,10 +733,7 @@ namespace StandInProject
 	bool LoadAssetsJsonFile(const std::string& Path, FProjectDesc& Out, std::string& OutError, bool& bOutFileFound)
 	{
 		bOutFileFound = false;
-		const auto Describe = [](int ErrorNumber)
-		{
-			return std::error_code(ErrorNumber, std::generic_category()).message();
-		};
+		const auto Describe = [](int ErrorNumber) { return std::error_code(ErrorNumber, std::generic_category()).message(); };
 
 		errno = 0;
 		const std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "rb"), &std::fclose);
@@ -773,4 +773,4 @@ namespace StandInProject
 		}
 		return ParseAssetsJson(Bytes, Path, Out, OutError);
 	}
-}
+} // namespace StandInProject

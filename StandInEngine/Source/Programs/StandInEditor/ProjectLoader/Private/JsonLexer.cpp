@@ -139,7 +139,7 @@ namespace StandInProject::Json
 		{
 			return Unit >= 0xDC00 && Unit <= 0xDFFF;
 		}
-	}
+	} // namespace
 
 	bool FLexer::Fail(size_t At, std::string Message, FSyntaxError& OutError)
 	{
@@ -292,10 +292,7 @@ namespace StandInProject::Json
 	{
 		const size_t Start = Offset;
 		size_t At = Start;
-		const auto DigitAt = [this](size_t Index)
-		{
-			return Index < Text.size() && IsDigit(static_cast<unsigned char>(Text[Index]));
-		};
+		const auto DigitAt = [this](size_t Index) { return Index < Text.size() && IsDigit(static_cast<unsigned char>(Text[Index])); };
 
 		if (Text[At] == '-')
 		{
@@ -523,4 +520,4 @@ namespace StandInProject::Json
 		}
 		return Out;
 	}
-}
+} // namespace StandInProject::Json

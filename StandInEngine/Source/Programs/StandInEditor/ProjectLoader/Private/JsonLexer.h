@@ -43,22 +43,16 @@ namespace StandInProject::Json
 	{
 	public:
 		explicit FLexer(std::string_view InText)
-			: Text(InText)
+		    : Text(InText)
 		{
 		}
 
 		// False only for a token that starts well and then breaks ("tru", "01", a bad escape).
 		bool Next(FToken& OutToken, FSyntaxError& OutError);
 
-		size_t GetOffset() const
-		{
-			return Offset;
-		}
+		size_t GetOffset() const { return Offset; }
 
-		void Seek(size_t InOffset)
-		{
-			Offset = InOffset;
-		}
+		void Seek(size_t InOffset) { Offset = InOffset; }
 
 	private:
 		bool LexString(FToken& OutToken, FSyntaxError& OutError);
@@ -82,4 +76,4 @@ namespace StandInProject::Json
 	// Text safe to put inside quotes on a single message line: quotes, backslashes and control
 	// characters are escaped, and very long text is cut.
 	std::string EscapeForMessage(std::string_view Text);
-}
+} // namespace StandInProject::Json

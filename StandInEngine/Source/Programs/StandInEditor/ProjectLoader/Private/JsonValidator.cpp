@@ -103,7 +103,7 @@ namespace StandInProject::Json
 		{
 			return Kind == ETokenKind::String || Kind == ETokenKind::Number || Kind == ETokenKind::True || Kind == ETokenKind::False || Kind == ETokenKind::Null;
 		}
-	}
+	} // namespace
 
 	bool ValidateJson(std::string_view Text, FSyntaxError& OutError, FJsonShape& OutShape)
 	{
@@ -123,10 +123,7 @@ namespace StandInProject::Json
 			OutError.Message = std::move(Message);
 			return false;
 		};
-		const auto FailExpected = [&]()
-		{
-			return Fail(Token.Offset, std::string(DescribeExpectation(Expect)) + ", found " + DescribeToken(Text, Token));
-		};
+		const auto FailExpected = [&]() { return Fail(Token.Offset, std::string(DescribeExpectation(Expect)) + ", found " + DescribeToken(Text, Token)); };
 		// Where to go once a value, scalar or container, is complete.
 		const auto AfterValue = [&]()
 		{
@@ -248,4 +245,4 @@ namespace StandInProject::Json
 		}
 		return true;
 	}
-}
+} // namespace StandInProject::Json

@@ -19,4 +19,4 @@ namespace StandInProject::Json
 	// Checks that Text is exactly one JSON value (RFC 8259), that no object repeats a key and that
 	// containers nest at most MaxNestingDepth deep. On failure OutError names the first fault.
 	bool ValidateJson(std::string_view Text, FSyntaxError& OutError, FJsonShape& OutShape);
-}
+} // namespace StandInProject::Json

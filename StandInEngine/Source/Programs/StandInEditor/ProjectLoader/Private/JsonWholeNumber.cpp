@@ -14,7 +14,7 @@ namespace StandInProject::Json
 		{
 			return C >= '0' && C <= '9';
 		}
-	}
+	} // namespace
 
 	bool ParseWholeNumber(std::string_view NumberText, int64_t Min, int64_t Max, int64_t& OutValue)
 	{
@@ -72,10 +72,7 @@ namespace StandInProject::Json
 
 		// Walk the significant digits as one sequence across the '.'.
 		const size_t DigitCount = IntegerDigits.size() + FractionDigits.size();
-		const auto DigitAt = [&](size_t Index)
-		{
-			return Index < IntegerDigits.size() ? IntegerDigits[Index] : FractionDigits[Index - IntegerDigits.size()];
-		};
+		const auto DigitAt = [&](size_t Index) { return Index < IntegerDigits.size() ? IntegerDigits[Index] : FractionDigits[Index - IntegerDigits.size()]; };
 		size_t First = 0;
 		while (First < DigitCount && DigitAt(First) == '0')
 		{
@@ -154,4 +151,4 @@ namespace StandInProject::Json
 		}
 		return OutValue >= Min && OutValue <= Max;
 	}
-}
+} // namespace StandInProject::Json

@@ -2,7 +2,6 @@
 
 #include "AssetsJsonLoader.h"
 
-
 namespace StandInProject
 {
 	namespace
@@ -40,23 +39,23 @@ namespace StandInProject
 		{
 			return std::string_view(Class.ClassPath).substr(0, EngineScriptPrefix.size()) == EngineScriptPrefix;
 		}
-	}
+	} // namespace
 
 	const std::vector<FKnownClassDesc>& GetKnownClasses()
 	{
 		static const std::vector<FKnownClassDesc> Classes = {
-			{"/Script/CoreUObject.Object", "Object", "", true},
-			{"/Script/Engine.Texture", "Texture", "/Script/CoreUObject.Object", true},
-			{"/Script/Engine.Texture2D", "Texture2D", "/Script/Engine.Texture", false},
-			{"/Script/Engine.LightMapTexture2D", "LightMapTexture2D", "/Script/Engine.Texture2D", false},
-			{"/Script/Engine.ShadowMapTexture2D", "ShadowMapTexture2D", "/Script/Engine.Texture2D", false},
-			{"/Script/Engine.TextureCube", "TextureCube", "/Script/Engine.Texture", false},
-			{"/Script/Engine.MaterialInterface", "MaterialInterface", "/Script/CoreUObject.Object", true},
-			{"/Script/Engine.Material", "Material", "/Script/Engine.MaterialInterface", false},
-			{"/Script/UnrealEd.PreviewMaterial", "PreviewMaterial", "/Script/Engine.Material", false},
-			{"/Script/Engine.MaterialInstance", "MaterialInstance", "/Script/Engine.MaterialInterface", true},
-			{"/Script/Engine.MaterialInstanceConstant", "MaterialInstanceConstant", "/Script/Engine.MaterialInstance", false},
-			{"/Script/Engine.StaticMesh", "StaticMesh", "/Script/CoreUObject.Object", false},
+		    {"/Script/CoreUObject.Object", "Object", "", true},
+		    {"/Script/Engine.Texture", "Texture", "/Script/CoreUObject.Object", true},
+		    {"/Script/Engine.Texture2D", "Texture2D", "/Script/Engine.Texture", false},
+		    {"/Script/Engine.LightMapTexture2D", "LightMapTexture2D", "/Script/Engine.Texture2D", false},
+		    {"/Script/Engine.ShadowMapTexture2D", "ShadowMapTexture2D", "/Script/Engine.Texture2D", false},
+		    {"/Script/Engine.TextureCube", "TextureCube", "/Script/Engine.Texture", false},
+		    {"/Script/Engine.MaterialInterface", "MaterialInterface", "/Script/CoreUObject.Object", true},
+		    {"/Script/Engine.Material", "Material", "/Script/Engine.MaterialInterface", false},
+		    {"/Script/UnrealEd.PreviewMaterial", "PreviewMaterial", "/Script/Engine.Material", false},
+		    {"/Script/Engine.MaterialInstance", "MaterialInstance", "/Script/Engine.MaterialInterface", true},
+		    {"/Script/Engine.MaterialInstanceConstant", "MaterialInstanceConstant", "/Script/Engine.MaterialInstance", false},
+		    {"/Script/Engine.StaticMesh", "StaticMesh", "/Script/CoreUObject.Object", false},
 		};
 		return Classes;
 	}
@@ -116,4 +115,4 @@ namespace StandInProject
 		}();
 		return Description;
 	}
-}
+} // namespace StandInProject

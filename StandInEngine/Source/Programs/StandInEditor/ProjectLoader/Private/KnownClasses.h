@@ -20,4 +20,4 @@ namespace StandInProject
 
 	// The accepted spellings, for the message about an unknown class.
 	const std::string& DescribeAcceptedClasses();
-}
+} // namespace StandInProject

@@ -17,7 +17,7 @@ namespace StandInProject
 			}
 			return SlotCount;
 		}
-	}
+	} // namespace
 
 	void FObjectPathSet::Reserve(size_t RecordCount)
 	{
@@ -72,4 +72,4 @@ namespace StandInProject
 			Slots[Probe] = Old;
 		}
 	}
-}
+} // namespace StandInProject

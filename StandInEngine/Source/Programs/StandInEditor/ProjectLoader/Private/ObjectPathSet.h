@@ -32,4 +32,4 @@ namespace StandInProject
 		std::vector<FSlot> Slots;
 		size_t Count = 0;
 	};
-}
+} // namespace StandInProject

@@ -34,4 +34,4 @@ namespace StandInProject
 
 	// True for /Script/Engine.Material and the known classes derived from it (full class paths only).
 	bool IsMaterialClass(const std::string& ClassPath);
-}
+} // namespace StandInProject

@@ -49,4 +49,4 @@ namespace StandInProject
 
 		bool operator==(const FProjectDesc&) const = default;
 	};
-}
+} // namespace StandInProject

@@ -15,4 +15,4 @@ namespace StandIn
 		static void Reserve(int32 NumAssets);
 		static void Reset();
 	};
-}
+} // namespace StandIn

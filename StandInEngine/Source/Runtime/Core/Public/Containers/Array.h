@@ -18,11 +18,11 @@ public:
 
 	TArray() = default;
 	TArray(std::initializer_list<ElementType> Init)
-		: Items(Init)
+	    : Items(Init)
 	{
 	}
 	TArray(const ElementType* Ptr, SizeType Count)
-		: Items(Ptr, Ptr + Count)
+	    : Items(Ptr, Ptr + Count)
 	{
 	}
 

@@ -3,4 +3,5 @@
 class FString;
 class FName;
 class FText;
-template <typename T> class TArray;
+template <typename T>
+class TArray;

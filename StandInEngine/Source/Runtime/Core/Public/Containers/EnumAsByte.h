@@ -11,15 +11,15 @@ public:
 
 	TEnumAsByte() = default;
 	TEnumAsByte(TEnum InValue)
-		: Value((uint8)InValue)
+	    : Value((uint8)InValue)
 	{
 	}
 	explicit TEnumAsByte(int32 InValue)
-		: Value((uint8)InValue)
+	    : Value((uint8)InValue)
 	{
 	}
 	explicit TEnumAsByte(uint8 InValue)
-		: Value(InValue)
+	    : Value(InValue)
 	{
 	}
 

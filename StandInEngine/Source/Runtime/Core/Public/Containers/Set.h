@@ -11,7 +11,7 @@ class TSet
 public:
 	TSet() = default;
 	TSet(std::initializer_list<InElementType> Init)
-		: Items(Init)
+	    : Items(Init)
 	{
 	}
 

@@ -11,13 +11,13 @@ namespace StringConv
 	CORE_API void AppendUtf16AsUtf8(std::u16string_view Text, std::string& Out);
 	// UTF-8 to UTF-16; an invalid sequence becomes U+FFFD.
 	CORE_API std::u16string Utf8ToUtf16(std::string_view Text);
-}
+} // namespace StringConv
 
 class FTCHARToUTF8
 {
 public:
 	explicit FTCHARToUTF8(const TCHAR* Source)
-		: Converted(StringConv::Utf16ToUtf8(Source ? std::u16string_view(Source) : std::u16string_view()))
+	    : Converted(StringConv::Utf16ToUtf8(Source ? std::u16string_view(Source) : std::u16string_view()))
 	{
 	}
 	const ANSICHAR* Get() const { return Converted.c_str(); }
@@ -31,7 +31,7 @@ class FUTF8ToTCHAR
 {
 public:
 	explicit FUTF8ToTCHAR(const ANSICHAR* Source)
-		: Converted(StringConv::Utf8ToUtf16(Source ? std::string_view(Source) : std::string_view()))
+	    : Converted(StringConv::Utf8ToUtf16(Source ? std::string_view(Source) : std::string_view()))
 	{
 	}
 	const TCHAR* Get() const { return Converted.c_str(); }

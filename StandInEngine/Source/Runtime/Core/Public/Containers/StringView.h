@@ -12,21 +12,21 @@ class TStringView
 public:
 	constexpr TStringView() = default;
 	constexpr TStringView(const CharType* InData)
-		: View(InData ? std::basic_string_view<CharType>(InData) : std::basic_string_view<CharType>())
+	    : View(InData ? std::basic_string_view<CharType>(InData) : std::basic_string_view<CharType>())
 	{
 	}
 	constexpr TStringView(const CharType* InData, int32 InLen)
-		: View(InData, (size_t)InLen)
+	    : View(InData, (size_t)InLen)
 	{
 	}
 	constexpr TStringView(std::basic_string_view<CharType> InView)
-		: View(InView)
+	    : View(InView)
 	{
 	}
 	template <typename StringType>
-		requires requires(const StringType& S) { S.GetStdView(); }
+	requires requires(const StringType& S) { S.GetStdView(); }
 	TStringView(const StringType& Str)
-		: View(Str.GetStdView())
+	    : View(Str.GetStdView())
 	{
 	}
 

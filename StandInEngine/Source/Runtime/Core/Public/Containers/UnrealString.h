@@ -16,7 +16,7 @@ namespace ESearchCase
 		CaseSensitive,
 		IgnoreCase,
 	};
-}
+} // namespace ESearchCase
 
 namespace ESearchDir
 {
@@ -25,7 +25,7 @@ namespace ESearchDir
 		FromStart,
 		FromEnd,
 	};
-}
+} // namespace ESearchDir
 
 #define INDEX_NONE (-1)
 
@@ -129,20 +129,20 @@ public:
 	FString& operator=(FString&&) = default;
 
 	FString(const TCHAR* Str)
-		: Data(Str ? Str : u"")
+	    : Data(Str ? Str : u"")
 	{
 	}
 	FString(const ANSICHAR* Str);
 	FString(int32 InCount, const TCHAR* InSrc)
-		: Data(InSrc, (size_t)InCount)
+	    : Data(InSrc, (size_t)InCount)
 	{
 	}
 	explicit FString(FStringView View)
-		: Data(View.GetStdView())
+	    : Data(View.GetStdView())
 	{
 	}
 	explicit FString(std::u16string InData)
-		: Data(std::move(InData))
+	    : Data(std::move(InData))
 	{
 	}
 	FString& operator=(const TCHAR* Str)
@@ -226,7 +226,8 @@ public:
 	bool StartsWith(const FString& Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	bool EndsWith(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	bool Contains(const FString& SubStr, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return Find(SubStr, SearchCase) != INDEX_NONE; }
-	int32 Find(const FString& SubStr, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase, ESearchDir::Type SearchDir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
+	int32 Find(const FString& SubStr, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase, ESearchDir::Type SearchDir = ESearchDir::FromStart,
+	           int32 StartPosition = INDEX_NONE) const;
 	bool FindChar(TCHAR Char, int32& OutIndex) const;
 	bool FindLastChar(TCHAR Char, int32& OutIndex) const;
 	FString Left(int32 Count) const;

@@ -20,18 +20,16 @@ public:
 	static TDelegate CreateRaw(UserClass* InUserObject, RetValType (UserClass::*InFunc)(ParamTypes..., std::decay_t<VarTypes>...), VarTypes&&... Vars)
 	{
 		TDelegate Result;
-		Result.Invoker = [InUserObject, InFunc, Payload = std::make_tuple(std::forward<VarTypes>(Vars)...)](ParamTypes... Params) -> RetValType {
-			return std::apply([&](const auto&... Var) -> RetValType { return (InUserObject->*InFunc)(std::forward<ParamTypes>(Params)..., Var...); }, Payload);
-		};
+		Result.Invoker = [InUserObject, InFunc, Payload = std::make_tuple(std::forward<VarTypes>(Vars)...)](ParamTypes... Params) -> RetValType
+		{ return std::apply([&](const auto&... Var) -> RetValType { return (InUserObject->*InFunc)(std::forward<ParamTypes>(Params)..., Var...); }, Payload); };
 		return Result;
 	}
 	template <typename UserClass, typename... VarTypes>
 	static TDelegate CreateRaw(const UserClass* InUserObject, RetValType (UserClass::*InFunc)(ParamTypes..., std::decay_t<VarTypes>...) const, VarTypes&&... Vars)
 	{
 		TDelegate Result;
-		Result.Invoker = [InUserObject, InFunc, Payload = std::make_tuple(std::forward<VarTypes>(Vars)...)](ParamTypes... Params) -> RetValType {
-			return std::apply([&](const auto&... Var) -> RetValType { return (InUserObject->*InFunc)(std::forward<ParamTypes>(Params)..., Var...); }, Payload);
-		};
+		Result.Invoker = [InUserObject, InFunc, Payload = std::make_tuple(std::forward<VarTypes>(Vars)...)](ParamTypes... Params) -> RetValType
+		{ return std::apply([&](const auto&... Var) -> RetValType { return (InUserObject->*InFunc)(std::forward<ParamTypes>(Params)..., Var...); }, Payload); };
 		return Result;
 	}
 	template <typename UserClass, ESPMode Mode, typename... VarTypes>
@@ -40,7 +38,8 @@ public:
 		TDelegate Result;
 		TWeakPtr<UserClass, Mode> Weak(InUserObject);
 		Result.Alive = [Weak]() { return Weak.IsValid(); };
-		Result.Invoker = [Weak, InFunc, Payload = std::make_tuple(std::forward<VarTypes>(Vars)...)](ParamTypes... Params) -> RetValType {
+		Result.Invoker = [Weak, InFunc, Payload = std::make_tuple(std::forward<VarTypes>(Vars)...)](ParamTypes... Params) -> RetValType
+		{
 			TSharedPtr<UserClass, Mode> Pinned = Weak.Pin();
 			return std::apply([&](const auto&... Var) -> RetValType { return (Pinned.Get()->*InFunc)(std::forward<ParamTypes>(Params)..., Var...); }, Payload);
 		};
@@ -50,9 +49,8 @@ public:
 	static TDelegate CreateLambda(FunctorType&& InFunctor, VarTypes&&... Vars)
 	{
 		TDelegate Result;
-		Result.Invoker = [Functor = std::forward<FunctorType>(InFunctor), Payload = std::make_tuple(std::forward<VarTypes>(Vars)...)](ParamTypes... Params) mutable -> RetValType {
-			return std::apply([&](auto&... Var) -> RetValType { return Functor(std::forward<ParamTypes>(Params)..., Var...); }, Payload);
-		};
+		Result.Invoker = [Functor = std::forward<FunctorType>(InFunctor), Payload = std::make_tuple(std::forward<VarTypes>(Vars)...)](ParamTypes... Params) mutable -> RetValType
+		{ return std::apply([&](auto&... Var) -> RetValType { return Functor(std::forward<ParamTypes>(Params)..., Var...); }, Payload); };
 		return Result;
 	}
 	template <typename... VarTypes>
@@ -89,8 +87,7 @@ public:
 		Alive = nullptr;
 	}
 	RetValType Execute(ParamTypes... Params) const { return Invoker(std::forward<ParamTypes>(Params)...); }
-	bool ExecuteIfBound(ParamTypes... Params) const
-		requires std::is_void_v<RetValType>
+	bool ExecuteIfBound(ParamTypes... Params) const requires std::is_void_v<RetValType>
 	{
 		if (!IsBound())
 		{

@@ -9,15 +9,15 @@ class FTextKey
 public:
 	FTextKey() = default;
 	FTextKey(const TCHAR* InStr)
-		: Str(InStr)
+	    : Str(InStr)
 	{
 	}
 	FTextKey(const FString& InStr)
-		: Str(InStr)
+	    : Str(InStr)
 	{
 	}
 	FTextKey(FStringView InStr)
-		: Str(InStr)
+	    : Str(InStr)
 	{
 	}
 	const TCHAR* GetChars() const { return *Str; }

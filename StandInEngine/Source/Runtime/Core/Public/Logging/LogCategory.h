@@ -34,7 +34,7 @@ struct FLogCategory : public FLogCategoryBase
 	static constexpr ELogVerbosity::Type CompileTimeVerbosity = InCompileTimeVerbosity;
 
 	explicit FLogCategory(const TCHAR* InCategoryName)
-		: FLogCategoryBase(InCategoryName, InDefaultVerbosity, InCompileTimeVerbosity)
+	    : FLogCategoryBase(InCategoryName, InDefaultVerbosity, InCompileTimeVerbosity)
 	{
 	}
 };

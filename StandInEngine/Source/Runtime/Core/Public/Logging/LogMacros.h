@@ -16,37 +16,38 @@ struct CORE_API FMsg
 	}
 };
 
-#define UE_LOG_ACTIVE(CategoryName, Verbosity) \
-	((ELogVerbosity::Verbosity & ELogVerbosity::VerbosityMask) <= std::remove_reference_t<decltype(CategoryName)>::CompileTimeVerbosity && !CategoryName.IsSuppressed(ELogVerbosity::Verbosity))
+#define UE_LOG_ACTIVE(CategoryName, Verbosity)                                                                                                                                     \
+	((ELogVerbosity::Verbosity & ELogVerbosity::VerbosityMask) <= std::remove_reference_t<decltype(CategoryName)>::CompileTimeVerbosity &&                                         \
+	 !CategoryName.IsSuppressed(ELogVerbosity::Verbosity))
 
-#define UE_LOG(CategoryName, Verbosity, Format, ...) \
-	do \
-	{ \
-		if constexpr ((ELogVerbosity::Verbosity & ELogVerbosity::VerbosityMask) <= std::remove_reference_t<decltype(CategoryName)>::CompileTimeVerbosity) \
-		{ \
-			if (!CategoryName.IsSuppressed(ELogVerbosity::Verbosity)) \
-			{ \
-				FMsg::Logf(__FILE__, __LINE__, CategoryName.GetCategoryName(), ELogVerbosity::Verbosity, Format, ##__VA_ARGS__); \
-			} \
-		} \
+#define UE_LOG(CategoryName, Verbosity, Format, ...)                                                                                                                               \
+	do                                                                                                                                                                             \
+	{                                                                                                                                                                              \
+		if constexpr ((ELogVerbosity::Verbosity & ELogVerbosity::VerbosityMask) <= std::remove_reference_t<decltype(CategoryName)>::CompileTimeVerbosity)                          \
+		{                                                                                                                                                                          \
+			if (!CategoryName.IsSuppressed(ELogVerbosity::Verbosity))                                                                                                              \
+			{                                                                                                                                                                      \
+				FMsg::Logf(__FILE__, __LINE__, CategoryName.GetCategoryName(), ELogVerbosity::Verbosity, Format, ##__VA_ARGS__);                                                   \
+			}                                                                                                                                                                      \
+		}                                                                                                                                                                          \
 	} while (false)
 
-#define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
-	extern struct FLogCategory##CategoryName : public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity> \
-	{ \
-		FLogCategory##CategoryName() \
-			: FLogCategory(TEXT(#CategoryName)) \
-		{ \
-		} \
+#define DECLARE_LOG_CATEGORY_EXTERN(CategoryName, DefaultVerbosity, CompileTimeVerbosity)                                                                                          \
+	extern struct FLogCategory##CategoryName : public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity>                                           \
+	{                                                                                                                                                                              \
+		FLogCategory##CategoryName()                                                                                                                                               \
+		    : FLogCategory(TEXT(#CategoryName))                                                                                                                                    \
+		{                                                                                                                                                                          \
+		}                                                                                                                                                                          \
 	} CategoryName;
 
 #define DEFINE_LOG_CATEGORY(CategoryName) FLogCategory##CategoryName CategoryName;
 
-#define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity) \
-	static struct FLogCategory##CategoryName : public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity> \
-	{ \
-		FLogCategory##CategoryName() \
-			: FLogCategory(TEXT(#CategoryName)) \
-		{ \
-		} \
+#define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileTimeVerbosity)                                                                                           \
+	static struct FLogCategory##CategoryName : public FLogCategory<ELogVerbosity::DefaultVerbosity, ELogVerbosity::CompileTimeVerbosity>                                           \
+	{                                                                                                                                                                              \
+		FLogCategory##CategoryName()                                                                                                                                               \
+		    : FLogCategory(TEXT(#CategoryName))                                                                                                                                    \
+		{                                                                                                                                                                          \
+		}                                                                                                                                                                          \
 	} CategoryName;

@@ -20,7 +20,7 @@ namespace ELogVerbosity
 		SetColor = 0x40,
 		BreakOnLog = 0x80,
 	};
-}
+} // namespace ELogVerbosity
 
 CORE_API const TCHAR* ToString(ELogVerbosity::Type Verbosity);
 // Parses a verbosity name ("Warning", "VeryVerbose", ...), ignoring case; false for anything else.

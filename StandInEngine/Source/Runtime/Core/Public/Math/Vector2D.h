@@ -5,7 +5,8 @@
 namespace UE::Math
 {
 	// A 2D vector; FVector2D holds doubles, FVector2f floats.
-	template <typename T> struct TVector2
+	template <typename T>
+	struct TVector2
 	{
 		T X;
 		T Y;

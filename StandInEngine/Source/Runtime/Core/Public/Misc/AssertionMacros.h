@@ -14,21 +14,21 @@ namespace StandIn
 	// Stand-in only: starts a new "run" for ensures, so each call site reports once more.
 	CORE_API void ResetEnsureReports();
 	CORE_API int32 GetEnsureReportCount();
-}
+} // namespace StandIn
 
-#define check(expr) \
-	do \
-	{ \
-		if (UNLIKELY(!(expr))) \
-		{ \
-			FDebug::AssertFailed(#expr, __FILE__, __LINE__); \
-		} \
+#define check(expr)                                                                                                                                                                \
+	do                                                                                                                                                                             \
+	{                                                                                                                                                                              \
+		if (UNLIKELY(!(expr)))                                                                                                                                                     \
+		{                                                                                                                                                                          \
+			FDebug::AssertFailed(#expr, __FILE__, __LINE__);                                                                                                                       \
+		}                                                                                                                                                                          \
 	} while (false)
 #define checkf(expr, format, ...) check(expr)
 #define verify(expr) check(expr)
 #define checkNoEntry() FDebug::AssertFailed("Enclosing block should never be called", __FILE__, __LINE__)
 
-#define UE_ENSURE_IMPL(expr) \
+#define UE_ENSURE_IMPL(expr)                                                                                                                                                       \
 	(LIKELY(!!(expr)) || ([]() { \
 		static uint32 SiteRun = 0; \
 		FDebug::EnsureFailed(#expr, __FILE__, __LINE__, SiteRun); \

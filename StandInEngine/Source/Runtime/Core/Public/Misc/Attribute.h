@@ -13,20 +13,19 @@ public:
 
 	TAttribute() = default;
 	template <typename OtherType>
-		requires std::is_constructible_v<ObjectType, const OtherType&> && (!std::is_same_v<std::decay_t<OtherType>, TAttribute>)
-	TAttribute(const OtherType& InInitialValue)
-		: Value(InInitialValue)
-		, bIsSet(true)
+	requires std::is_constructible_v<ObjectType, const OtherType&> &&(!std::is_same_v<std::decay_t<OtherType>, TAttribute>)TAttribute(const OtherType& InInitialValue)
+	    : Value(InInitialValue)
+	    , bIsSet(true)
 	{
 	}
 	TAttribute(ObjectType&& InInitialValue)
-		: Value(std::move(InInitialValue))
-		, bIsSet(true)
+	    : Value(std::move(InInitialValue))
+	    , bIsSet(true)
 	{
 	}
 	TAttribute(const FGetter& InGetter)
-		: Getter(InGetter)
-		, bIsSet(true)
+	    : Getter(InGetter)
+	    , bIsSet(true)
 	{
 	}
 

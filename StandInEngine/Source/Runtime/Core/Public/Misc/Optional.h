@@ -9,11 +9,11 @@ class TOptional
 public:
 	TOptional() = default;
 	TOptional(const OptionalType& Value)
-		: Value(Value)
+	    : Value(Value)
 	{
 	}
 	TOptional(OptionalType&& Value)
-		: Value(std::move(Value))
+	    : Value(std::move(Value))
 	{
 	}
 	bool IsSet() const { return Value.has_value(); }

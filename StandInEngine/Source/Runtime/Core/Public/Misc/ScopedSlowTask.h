@@ -6,7 +6,7 @@
 struct FScopedSlowTask : public FSlowTask
 {
 	FScopedSlowTask(float InAmountOfWork, const FText& InDefaultMessage = FText(), bool bInEnabled = true, FFeedbackContext& InContext = *GWarn)
-		: FSlowTask(InAmountOfWork, InDefaultMessage, bInEnabled, InContext)
+	    : FSlowTask(InAmountOfWork, InDefaultMessage, bInEnabled, InContext)
 	{
 		Initialize();
 	}

@@ -90,12 +90,16 @@ private:
 
 // What the engine's macro makes for a modular build: the factory, its static registration, and
 // the marker functions that identify the library as an engine module.
-#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName) \
-	static IModuleInterface* Initialize##ModuleName##Module() \
-	{ \
-		return new ModuleImplClass(); \
-	} \
-	static FModuleInitializerEntry ModuleName##InitializerEntry(TEXT(#ModuleName), Initialize##ModuleName##Module, TEXT(#ModuleName)); \
-	extern "C" DLLEXPORT void IMPLEMENT_MODULE_##ModuleName() {} \
-	extern "C" DLLEXPORT void ThisIsAnUnrealEngineModule() {} \
+#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName)                                                                                                                              \
+	static IModuleInterface* Initialize##ModuleName##Module()                                                                                                                      \
+	{                                                                                                                                                                              \
+		return new ModuleImplClass();                                                                                                                                              \
+	}                                                                                                                                                                              \
+	static FModuleInitializerEntry ModuleName##InitializerEntry(TEXT(#ModuleName), Initialize##ModuleName##Module, TEXT(#ModuleName));                                             \
+	extern "C" DLLEXPORT void IMPLEMENT_MODULE_##ModuleName()                                                                                                                      \
+	{                                                                                                                                                                              \
+	}                                                                                                                                                                              \
+	extern "C" DLLEXPORT void ThisIsAnUnrealEngineModule()                                                                                                                         \
+	{                                                                                                                                                                              \
+	}                                                                                                                                                                              \
 	PER_MODULE_BOILERPLATE

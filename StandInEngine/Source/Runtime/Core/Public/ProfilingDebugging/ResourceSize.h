@@ -10,7 +10,7 @@ namespace EResourceSizeMode
 		Exclusive = 0,
 		EstimatedTotal = 1,
 	};
-}
+} // namespace EResourceSizeMode
 
 // A measure of an object's memory, split into dedicated system, dedicated video and unknown bytes.
 // The engine keeps a per-tag map of each; the totals are all the plugin reads, so those are kept.
@@ -19,19 +19,20 @@ struct FResourceSizeEx
 public:
 	FResourceSizeEx() = default;
 	explicit FResourceSizeEx(const EResourceSizeMode::Type InResourceSizeMode)
-		: ResourceSizeMode(InResourceSizeMode)
+	    : ResourceSizeMode(InResourceSizeMode)
 	{
 	}
 	explicit FResourceSizeEx(const EResourceSizeMode::Type InResourceSizeMode, const SIZE_T InUnknownMemoryBytes)
-		: ResourceSizeMode(InResourceSizeMode)
-		, UnknownMemoryBytes(InUnknownMemoryBytes)
+	    : ResourceSizeMode(InResourceSizeMode)
+	    , UnknownMemoryBytes(InUnknownMemoryBytes)
 	{
 	}
-	FResourceSizeEx(const EResourceSizeMode::Type InResourceSizeMode, const SIZE_T InDedicatedSystemMemoryBytes, const SIZE_T InDedicatedVideoMemoryBytes, const SIZE_T InUnknownMemoryBytes)
-		: ResourceSizeMode(InResourceSizeMode)
-		, DedicatedSystemMemoryBytes(InDedicatedSystemMemoryBytes)
-		, DedicatedVideoMemoryBytes(InDedicatedVideoMemoryBytes)
-		, UnknownMemoryBytes(InUnknownMemoryBytes)
+	FResourceSizeEx(const EResourceSizeMode::Type InResourceSizeMode, const SIZE_T InDedicatedSystemMemoryBytes, const SIZE_T InDedicatedVideoMemoryBytes,
+	                const SIZE_T InUnknownMemoryBytes)
+	    : ResourceSizeMode(InResourceSizeMode)
+	    , DedicatedSystemMemoryBytes(InDedicatedSystemMemoryBytes)
+	    , DedicatedVideoMemoryBytes(InDedicatedVideoMemoryBytes)
+	    , UnknownMemoryBytes(InUnknownMemoryBytes)
 	{
 	}
 

@@ -11,4 +11,4 @@ namespace StandIn
 	// Each call of FDateTime::Now asks this source; an empty function restores the system clock.
 	CORE_API void SetLocalClock(std::function<FDateTime()> Source);
 	CORE_API void ResetLocalClock();
-}
+} // namespace StandIn

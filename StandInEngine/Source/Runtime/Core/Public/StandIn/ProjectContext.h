@@ -8,4 +8,4 @@ namespace StandIn
 {
 	// The project folder as given (relative or absolute); a trailing slash is added when missing.
 	CORE_API void SetProjectDir(const FString& ProjectDir);
-}
+} // namespace StandIn

@@ -22,4 +22,4 @@ namespace StandIn
 	// Every slow task that ended since the last reset, in the order they ended.
 	CORE_API TArray<FSlowTaskRecord> GetFinishedSlowTasks();
 	CORE_API void ResetSlowTaskRecords();
-}
+} // namespace StandIn

@@ -14,9 +14,12 @@ enum class ESPMode : uint8
 	ThreadSafe = 1,
 };
 
-template <class ObjectType, ESPMode Mode = ESPMode::ThreadSafe> class TSharedRef;
-template <class ObjectType, ESPMode Mode = ESPMode::ThreadSafe> class TSharedPtr;
-template <class ObjectType, ESPMode Mode = ESPMode::ThreadSafe> class TWeakPtr;
+template <class ObjectType, ESPMode Mode = ESPMode::ThreadSafe>
+class TSharedRef;
+template <class ObjectType, ESPMode Mode = ESPMode::ThreadSafe>
+class TSharedPtr;
+template <class ObjectType, ESPMode Mode = ESPMode::ThreadSafe>
+class TWeakPtr;
 
 namespace SharedPointerInternals
 {
@@ -26,7 +29,7 @@ namespace SharedPointerInternals
 	{
 		ObjectType* Object;
 	};
-}
+} // namespace SharedPointerInternals
 
 template <class ObjectType>
 SharedPointerInternals::TRawPtrProxy<ObjectType> MakeShareable(ObjectType* InObject)
@@ -39,20 +42,18 @@ class TSharedRef
 {
 public:
 	template <class OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TSharedRef(const TSharedRef<OtherType, Mode>& Other)
-		: Ptr(Other.GetStdPtr())
+	requires std::is_convertible_v<OtherType*, ObjectType*> TSharedRef(const TSharedRef<OtherType, Mode>& Other)
+	    : Ptr(Other.GetStdPtr())
 	{
 	}
 	template <class OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TSharedRef(SharedPointerInternals::TRawPtrProxy<OtherType> Proxy)
-		: Ptr(Proxy.Object)
+	requires std::is_convertible_v<OtherType*, ObjectType*> TSharedRef(SharedPointerInternals::TRawPtrProxy<OtherType> Proxy)
+	    : Ptr(Proxy.Object)
 	{
 		assert(Ptr);
 	}
 	explicit TSharedRef(std::shared_ptr<ObjectType> InPtr)
-		: Ptr(std::move(InPtr))
+	    : Ptr(std::move(InPtr))
 	{
 		assert(Ptr);
 	}
@@ -78,25 +79,22 @@ public:
 	TSharedPtr() = default;
 	TSharedPtr(TYPE_OF_NULLPTR) {}
 	template <class OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TSharedPtr(const TSharedPtr<OtherType, Mode>& Other)
-		: Ptr(Other.GetStdPtr())
+	requires std::is_convertible_v<OtherType*, ObjectType*> TSharedPtr(const TSharedPtr<OtherType, Mode>& Other)
+	    : Ptr(Other.GetStdPtr())
 	{
 	}
 	template <class OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TSharedPtr(const TSharedRef<OtherType, Mode>& Other)
-		: Ptr(Other.GetStdPtr())
+	requires std::is_convertible_v<OtherType*, ObjectType*> TSharedPtr(const TSharedRef<OtherType, Mode>& Other)
+	    : Ptr(Other.GetStdPtr())
 	{
 	}
 	template <class OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TSharedPtr(SharedPointerInternals::TRawPtrProxy<OtherType> Proxy)
-		: Ptr(Proxy.Object)
+	requires std::is_convertible_v<OtherType*, ObjectType*> TSharedPtr(SharedPointerInternals::TRawPtrProxy<OtherType> Proxy)
+	    : Ptr(Proxy.Object)
 	{
 	}
 	explicit TSharedPtr(std::shared_ptr<ObjectType> InPtr)
-		: Ptr(std::move(InPtr))
+	    : Ptr(std::move(InPtr))
 	{
 	}
 
@@ -128,15 +126,13 @@ class TWeakPtr
 public:
 	TWeakPtr() = default;
 	template <class OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TWeakPtr(const TSharedPtr<OtherType, Mode>& Shared)
-		: Ptr(Shared.GetStdPtr())
+	requires std::is_convertible_v<OtherType*, ObjectType*> TWeakPtr(const TSharedPtr<OtherType, Mode>& Shared)
+	    : Ptr(Shared.GetStdPtr())
 	{
 	}
 	template <class OtherType>
-		requires std::is_convertible_v<OtherType*, ObjectType*>
-	TWeakPtr(const TSharedRef<OtherType, Mode>& Shared)
-		: Ptr(Shared.GetStdPtr())
+	requires std::is_convertible_v<OtherType*, ObjectType*> TWeakPtr(const TSharedRef<OtherType, Mode>& Shared)
+	    : Ptr(Shared.GetStdPtr())
 	{
 	}
 	TSharedPtr<ObjectType, Mode> Pin() const { return TSharedPtr<ObjectType, Mode>(Ptr.lock()); }

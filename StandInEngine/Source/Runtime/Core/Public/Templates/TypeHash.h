@@ -5,7 +5,7 @@
 #include <type_traits>
 
 template <typename T>
-	requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>
+requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>
 inline uint32 GetTypeHash(T Value)
 {
 	return (uint32)std::hash<T>{}(Value);

@@ -6,10 +6,10 @@
 #include "UObject/UObjectGlobals.h"
 
 FAssetData::FAssetData(FName InPackageName, FName InPackagePath, FName InAssetName, FTopLevelAssetPath InAssetClassPath)
-	: PackageName(InPackageName)
-	, PackagePath(InPackagePath)
-	, AssetName(InAssetName)
-	, AssetClassPath(InAssetClassPath)
+    : PackageName(InPackageName)
+    , PackagePath(InPackagePath)
+    , AssetName(InAssetName)
+    , AssetClassPath(InAssetClassPath)
 {
 }
 

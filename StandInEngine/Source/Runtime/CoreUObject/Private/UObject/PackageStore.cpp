@@ -43,7 +43,7 @@ namespace
 				return NoEntry;
 			}
 			const uint32 Key = Name.GetComparisonIndex();
-			for (size_t Slot = Hash(Key); ; Slot = (Slot + 1) & (Slots.size() - 1))
+			for (size_t Slot = Hash(Key);; Slot = (Slot + 1) & (Slots.size() - 1))
 			{
 				if (Slots[Slot].Key == Key)
 				{
@@ -279,7 +279,8 @@ void StandIn::FPackageStore::Reset()
 	Store.TotalLoadRequests = 0;
 }
 
-UPackage* LoadPackage(UPackage* /*InOuter*/, const TCHAR* InLongPackageName, uint32 /*LoadFlags*/, FArchive* /*InReaderOverride*/, const FLinkerInstancingContext* /*InstancingContext*/)
+UPackage* LoadPackage(UPackage* /*InOuter*/, const TCHAR* InLongPackageName, uint32 /*LoadFlags*/, FArchive* /*InReaderOverride*/,
+                      const FLinkerInstancingContext* /*InstancingContext*/)
 {
 	FStore& Store = FStore::Get();
 	++Store.TotalLoadRequests;

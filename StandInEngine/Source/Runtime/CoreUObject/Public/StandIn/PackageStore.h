@@ -47,4 +47,4 @@ namespace StandIn
 		// description and count.
 		static void Reset();
 	};
-}
+} // namespace StandIn

@@ -16,4 +16,4 @@ namespace StandIn
 	// the panel would not let the user edit, or one the object does not have is an error: nothing
 	// is stored, false is returned and OutError says why.
 	COREUOBJECT_API bool SetPropertyValueFromText(UObject* Object, const FProperty* Property, const FString& Text, FString& OutError);
-}
+} // namespace StandIn

@@ -67,4 +67,4 @@ namespace StandIn::CodeGen
 	COREUOBJECT_API UClass* ConstructUClass(const FClassParams& Params);
 	// The script package of a module, created on first use, with the module's package flags.
 	COREUOBJECT_API UPackage* ConstructUPackage(const FPackageParams& Params);
-}
+} // namespace StandIn::CodeGen

@@ -8,7 +8,7 @@ class TSubclassOf
 public:
 	TSubclassOf() = default;
 	TSubclassOf(UClass* From)
-		: Class(From)
+	    : Class(From)
 	{
 	}
 	UClass* Get() const { return (Class && Class->IsChildOf(T::StaticClass())) ? Class : nullptr; }

@@ -17,7 +17,7 @@ namespace EIncludeSuperFlag
 		ExcludeSuper,
 		IncludeSuper
 	};
-}
+} // namespace EIncludeSuperFlag
 
 // A reflected object: a class or a function. Carries the editor-only metadata (tooltips, clamps).
 class COREUOBJECT_API UField : public UObject
@@ -134,25 +134,25 @@ namespace StandIn
 {
 	// Every registered class derived from the base (the base itself excluded), in registration order.
 	COREUOBJECT_API TArray<UClass*> GetDerivedClasses(const UClass* BaseClass);
-}
+} // namespace StandIn
 
 // Declares a stand-in engine class's reflection members by hand, as GENERATED_BODY would.
-#define STANDIN_DECLARE_CLASS(TClass, TSuperClass, TApi) \
-public: \
-	typedef TSuperClass Super; \
-	typedef TClass ThisClass; \
-	static UClass* StaticClass(); \
-	TClass() = default; \
-	TClass(FVTableHelper& Helper) \
-		: Super(Helper) \
-	{ \
+#define STANDIN_DECLARE_CLASS(TClass, TSuperClass, TApi)                                                                                                                           \
+public:                                                                                                                                                                            \
+	typedef TSuperClass Super;                                                                                                                                                     \
+	typedef TClass ThisClass;                                                                                                                                                      \
+	static UClass* StaticClass();                                                                                                                                                  \
+	TClass() = default;                                                                                                                                                            \
+	TClass(FVTableHelper& Helper)                                                                                                                                                  \
+	    : Super(Helper)                                                                                                                                                            \
+	{                                                                                                                                                                              \
 	}
 
-#define STANDIN_IMPLEMENT_CLASS(TClass, ClassName, PackageName, Flags) \
-	UClass* TClass::StaticClass() \
-	{ \
-		static UClass* Class = new UClass(TEXT(ClassName), TClass::Super::StaticClass(), TEXT(PackageName), (EClassFlags)(Flags), CASTCLASS_None, \
-			(((Flags)&CLASS_Abstract) ? (FStandInClassConstructor) nullptr : +[]() -> UObject* { return new TClass(); })); \
-		return Class; \
-	} \
+#define STANDIN_IMPLEMENT_CLASS(TClass, ClassName, PackageName, Flags)                                                                                                             \
+	UClass* TClass::StaticClass()                                                                                                                                                  \
+	{                                                                                                                                                                              \
+		static UClass* Class = new UClass(TEXT(ClassName), TClass::Super::StaticClass(), TEXT(PackageName), (EClassFlags)(Flags), CASTCLASS_None,                                  \
+		                                  (((Flags)&CLASS_Abstract) ? (FStandInClassConstructor) nullptr : +[]() -> UObject* { return new TClass(); }));                           \
+		return Class;                                                                                                                                                              \
+	}                                                                                                                                                                              \
 	static FRegisterCompiledInClass Z_Register_##TClass(&TClass::StaticClass);

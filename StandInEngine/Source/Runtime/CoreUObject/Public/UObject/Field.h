@@ -25,10 +25,10 @@ private:
 };
 
 // Declares a field type's class object and the type it derives from.
-#define DECLARE_FIELD(TClass, TSuperClass) \
-public: \
-	typedef TSuperClass Super; \
-	typedef TClass ThisClass; \
+#define DECLARE_FIELD(TClass, TSuperClass)                                                                                                                                         \
+public:                                                                                                                                                                            \
+	typedef TSuperClass Super;                                                                                                                                                     \
+	typedef TClass ThisClass;                                                                                                                                                      \
 	static FFieldClass* StaticClass();
 
 // A field owned by a struct that is not itself an object: in the engine, the properties.

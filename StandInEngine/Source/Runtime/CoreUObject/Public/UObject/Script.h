@@ -46,10 +46,10 @@ ENUM_CLASS_FLAGS(EFunctionFlags)
 struct FFrame
 {
 	FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InPreviousFrame = nullptr)
-		: Node(InNode)
-		, Object(InObject)
-		, Locals(static_cast<uint8*>(InLocals))
-		, PreviousFrame(InPreviousFrame)
+	    : Node(InNode)
+	    , Object(InObject)
+	    , Locals(static_cast<uint8*>(InLocals))
+	    , PreviousFrame(InPreviousFrame)
 	{
 	}
 

@@ -10,8 +10,8 @@ struct FSoftObjectPath
 public:
 	FSoftObjectPath() = default;
 	FSoftObjectPath(const FTopLevelAssetPath& InAssetPath, const FString& InSubPathString)
-		: AssetPath(InAssetPath)
-		, SubPathString(InSubPathString)
+	    : AssetPath(InAssetPath)
+	    , SubPathString(InSubPathString)
 	{
 	}
 

@@ -14,7 +14,8 @@ COREUOBJECT_API UPackage* FindPackage(UObject* InOuter, const TCHAR* PackageName
 // returned as it is. Null when the package does not exist or fails to load. The stand-in reads
 // packages from its package store (StandIn/PackageStore.h), so the reader override and the
 // instancing context are not used.
-COREUOBJECT_API UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32 LoadFlags, FArchive* InReaderOverride = nullptr, const FLinkerInstancingContext* InstancingContext = nullptr);
+COREUOBJECT_API UPackage* LoadPackage(UPackage* InOuter, const TCHAR* InLongPackageName, uint32 LoadFlags, FArchive* InReaderOverride = nullptr,
+                                      const FLinkerInstancingContext* InstancingContext = nullptr);
 
 template <class T>
 T* NewObject(UObject* Outer = nullptr, const UClass* Class = T::StaticClass(), FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)

@@ -51,7 +51,7 @@ public:
 	typedef InTCppType TCppType;
 
 	TProperty_Numeric(FFieldClass* InClass, UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags)
-		: FProperty(InClass, InOwner, InName, InObjectFlags, InOffset, InFlags, (int32)sizeof(TCppType))
+	    : FProperty(InClass, InOwner, InName, InObjectFlags, InOffset, InFlags, (int32)sizeof(TCppType))
 	{
 	}
 
@@ -102,7 +102,7 @@ namespace EFieldIteratorFlags
 		ExcludeSuper = 0,
 		IncludeSuper
 	};
-}
+} // namespace EFieldIteratorFlags
 
 // Walks the functions (UField types) or the properties (FField types) of a struct, its own first
 // and then, unless excluded, those of each super struct.
@@ -114,9 +114,9 @@ class TFieldIterator
 
 public:
 	explicit TFieldIterator(const UStruct* InStruct, EFieldIteratorFlags::SuperClassFlags InSuperClassFlags = EFieldIteratorFlags::IncludeSuper)
-		: Struct(InStruct)
-		, Field(InStruct ? FirstField(InStruct) : nullptr)
-		, bIncludeSuper(InSuperClassFlags == EFieldIteratorFlags::IncludeSuper)
+	    : Struct(InStruct)
+	    , Field(InStruct ? FirstField(InStruct) : nullptr)
+	    , bIncludeSuper(InSuperClassFlags == EFieldIteratorFlags::IncludeSuper)
 	{
 		IterateToNext();
 	}
@@ -175,7 +175,7 @@ template <class FieldType>
 struct TFieldRange
 {
 	explicit TFieldRange(const UStruct* InStruct, EFieldIteratorFlags::SuperClassFlags InSuperClassFlags = EFieldIteratorFlags::IncludeSuper)
-		: Begin(InStruct, InSuperClassFlags)
+	    : Begin(InStruct, InSuperClassFlags)
 	{
 	}
 

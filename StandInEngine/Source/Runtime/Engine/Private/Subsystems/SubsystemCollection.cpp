@@ -1,7 +1,7 @@
 #include "Subsystems/SubsystemCollection.h"
 
 FSubsystemCollectionBase::FSubsystemCollectionBase(UClass* InBaseType)
-	: BaseType(InBaseType)
+    : BaseType(InBaseType)
 {
 }
 

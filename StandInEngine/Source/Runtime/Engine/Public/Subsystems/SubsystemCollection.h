@@ -36,7 +36,7 @@ class FSubsystemCollection : public FSubsystemCollectionBase
 {
 public:
 	FSubsystemCollection()
-		: FSubsystemCollectionBase(TBaseType::StaticClass())
+	    : FSubsystemCollectionBase(TBaseType::StaticClass())
 	{
 	}
 

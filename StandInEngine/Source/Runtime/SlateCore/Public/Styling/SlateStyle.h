@@ -26,7 +26,11 @@ public:
 	virtual FString RootToContentDir(const WIDECHAR* RelativePath, const TCHAR* Extension);
 
 	// Takes ownership of the brush; a brush set earlier under the same name is destroyed.
-	template <typename BrushType> FORCENOINLINE void Set(const FName PropertyName, BrushType* InBrush) { SetBrush(PropertyName, InBrush); }
+	template <typename BrushType>
+	FORCENOINLINE void Set(const FName PropertyName, BrushType* InBrush)
+	{
+		SetBrush(PropertyName, InBrush);
+	}
 
 private:
 	friend struct StandIn::FSlateCoreInspector;

@@ -66,4 +66,4 @@ namespace StandIn
 		// Empties the registry, destroys every loaded object and forgets every record.
 		static void Reset();
 	};
-}
+} // namespace StandIn
