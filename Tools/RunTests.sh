@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./Tools/Setup.sh
+# Formatting first: it takes seconds and needs no build.
+./Tools/CheckFormat.sh
 Jobs="${KQ_JOBS:-$(nproc)}"
 
 cmake --preset debug

@@ -32,3 +32,9 @@ typedef decltype(nullptr) TYPE_OF_NULLPTR;
 #define PLATFORM_LINUX 1
 #define WITH_EDITOR 1
 #define WITH_EDITORONLY_DATA 1
+
+// Stand-in only. A class that the engine declares MinimalAPI, or leaves unexported, keeps default
+// visibility here for its type (on Linux a hidden class also hides its vtable and type information,
+// which the engine's own builds never do); each member that the engine does not export carries this
+// macro, so a call from another module fails to link as it would in the engine.
+#define STANDIN_NOT_EXPORTED __attribute__((visibility("hidden")))
