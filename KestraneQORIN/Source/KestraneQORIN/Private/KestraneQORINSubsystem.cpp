@@ -174,7 +174,7 @@ void UKestraneQORINSubsystem::RunTextureAudit()
 		}
 		TotalBytes += Bytes;
 
-		const bool bStreaming = Texture->StreamingIndex != -1;
+		const bool bStreaming = Texture->GetStreamingIndex() != -1;
 		// UI textures are not meant to stream, so only the others count against streaming.
 		if (!bStreaming && Texture->LODGroup != TEXTUREGROUP_UI)
 		{

@@ -10,6 +10,7 @@
 #include "Materials/MaterialInstance.h"
 #include "ProjectDescription.h"
 #include "StandIn/AssetRegistryContent.h"
+#include "StandIn/StreamableRenderAssetSeam.h"
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
 
@@ -132,7 +133,7 @@ namespace
 		const FStoredRecord& Record = StoredRecords()[Cookie];
 		if (UStreamableRenderAsset* Asset = Cast<UStreamableRenderAsset>(Object))
 		{
-			Asset->StreamingIndex = Record.StreamingIndex;
+			StandIn::FStreamableRenderAssetSeam::SetStreamingIndex(*Asset, Record.StreamingIndex);
 		}
 		if (UTexture* Texture = Cast<UTexture>(Object))
 		{

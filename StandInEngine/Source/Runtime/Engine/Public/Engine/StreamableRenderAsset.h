@@ -4,12 +4,25 @@
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 
+namespace StandIn
+{
+	struct FStreamableRenderAssetSeam;
+}
+
 // An asset whose mips or LODs the streamer can bring in and out of memory.
 class ENGINE_API UStreamableRenderAsset : public UObject
 {
 	STANDIN_DECLARE_CLASS(UStreamableRenderAsset, UObject, ENGINE_API)
 
 public:
+	inline int32 GetStreamingIndex() const { return StreamingIndex; }
+
+	inline bool IsStreamable() const { return StreamingIndex != INDEX_NONE; }
+
+protected:
 	// The asset's slot in the streaming manager; INDEX_NONE when it is not streamed.
 	int32 StreamingIndex = INDEX_NONE;
+
+private:
+	friend struct StandIn::FStreamableRenderAssetSeam;
 };
