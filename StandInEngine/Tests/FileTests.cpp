@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace
 {
@@ -22,7 +23,7 @@ namespace
 
 	std::filesystem::path TempDir(const char* Name)
 	{
-		const std::filesystem::path Dir = std::filesystem::temp_directory_path() / "StandInEngineTests" / Name;
+		const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("StandInEngineTests." + std::to_string(getpid())) / Name;
 		std::filesystem::remove_all(Dir);
 		std::filesystem::create_directories(Dir);
 		return Dir;

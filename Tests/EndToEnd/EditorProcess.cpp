@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -76,7 +77,7 @@ FEditorRunResult RunStandInEditor(const std::vector<std::string>& Args, const st
 
 std::filesystem::path MakeProject(const std::string& Name, const std::string& AssetsJson)
 {
-	const std::filesystem::path Dir = std::filesystem::temp_directory_path() / "StandInEditorTests" / Name;
+	const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("StandInEditorTests." + std::to_string(getpid())) / Name;
 	std::filesystem::remove_all(Dir);
 	std::filesystem::create_directories(Dir);
 	std::ofstream(Dir / (Name + ".uproject")) << "{ \"FileVersion\": 3, \"EngineAssociation\": \"5.7\" }\n";

@@ -7,11 +7,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 void FPluginTest::SetUp()
 {
 	const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-	ProjectDir = std::filesystem::temp_directory_path() / "KestraneQORINTests" / (std::string(Info->test_suite_name()) + "." + Info->name());
+	ProjectDir = std::filesystem::temp_directory_path() / "KestraneQORINTests" / (std::string(Info->test_suite_name()) + "." + Info->name() + "." + std::to_string(getpid()));
 	std::filesystem::remove_all(ProjectDir);
 	std::filesystem::create_directories(ProjectDir);
 	StandIn::SetProjectDir(FString(StringConv::Utf8ToUtf16(ProjectDir.string())));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 using namespace HeaderTool;
 using namespace HeaderToolTest;
@@ -135,7 +136,8 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			Root = std::filesystem::temp_directory_path() / ("HeaderToolTests." + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+			Root = std::filesystem::temp_directory_path() /
+			       ("HeaderToolTests." + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "." + std::to_string(getpid()));
 			std::filesystem::remove_all(Root);
 			std::filesystem::create_directories(Root / "Thing" / "Public");
 		}

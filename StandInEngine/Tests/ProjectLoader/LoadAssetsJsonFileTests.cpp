@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -16,7 +17,7 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			Directory = std::filesystem::temp_directory_path() / ("ProjectLoaderTests-" + std::to_string(std::random_device()()));
+			Directory = std::filesystem::temp_directory_path() / ("ProjectLoaderTests-" + std::to_string(getpid()) + "-" + std::to_string(std::random_device()()));
 			std::filesystem::create_directories(Directory);
 		}
 

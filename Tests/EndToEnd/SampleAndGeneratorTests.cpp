@@ -1,0 +1,99 @@
+// The sample project the main command opens, and the synthetic project generator, each opened
+// through the stand-in editor as a user does, so that neither can break unseen.
+#include "EditorProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace
+{
+	const std::filesystem::path SourceDir = KQ_SOURCE_DIR;
+
+	// A folder of this test process's own, so two build trees testing at once never share one.
+	std::filesystem::path FreshFolder(const std::string& Name)
+	{
+		const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("KestraneQORINProjects." + std::to_string(getpid())) / Name;
+		std::filesystem::remove_all(Dir);
+		std::filesystem::create_directories(Dir);
+		return Dir;
+	}
+
+	bool HasLine(const std::string& Text, const std::string& Line)
+	{
+		for (const std::string& Each : SplitLines(Text))
+		{
+			if (Each == Line)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// The generator writes one record a line, so its records can be counted without a JSON reader.
+	int CountRecords(const std::string& AssetsJson, const std::vector<std::string>& Classes, bool bOnlyLoadable)
+	{
+		int Count = 0;
+		for (const std::string& Line : SplitLines(AssetsJson))
+		{
+			for (const std::string& Class : Classes)
+			{
+				if (Line.find("\"class\": \"" + Class + "\"") == std::string::npos)
+				{
+					continue;
+				}
+				if (bOnlyLoadable && (Line.find("\"loadFails\": true") != std::string::npos || Line.find("\"loadsAs\"") != std::string::npos))
+				{
+					continue;
+				}
+				++Count;
+			}
+		}
+		return Count;
+	}
+} // namespace
+
+TEST(SampleProject, ACopyOpensAndItsFullReportIsSavedWithTheSampleFigures)
+{
+	// Given a copy of the sample, so the source tree gets no Saved/ folder
+	const std::filesystem::path Copy = FreshFolder("SampleProject");
+	std::filesystem::copy(SourceDir / "SampleProject", Copy, std::filesystem::copy_options::recursive);
+	std::filesystem::remove_all(Copy / "Saved");
+
+	// When it is opened as Tools/RunSample.sh opens it
+	const FEditorRunResult Run = RunStandInEditor({(Copy / "SampleProject.uproject").string(), "--now", "2026-03-14T15:09:26"}, Copy);
+
+	// Then
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
+	const std::string Report = ReadWholeFile(Copy / "Saved" / "KestraneQORIN" / "QORIN_Report_20260314_150926.txt");
+	for (const char* Line : {"Total textures scanned: 32", "Total texture memory (estimated): 313.68 MB", "Textures >= 1.00 MB: 21",
+	                         "Non-streaming (non-UI) textures: 6 (consider enabling streaming for large textures)", "Materials scanned: 15", "Potentially complex / expensive: 7",
+	                         "========== End Report =========="})
+	{
+		EXPECT_TRUE(HasLine(Report, Line)) << Line << "\n" << Report;
+	}
+}
+
+TEST(SyntheticProjectGenerator, WritesAProjectThatOpensAndCountsEveryTextureAndMaterialItWrote)
+{
+	// Given a small generated project
+	const std::filesystem::path Folder = FreshFolder("Generated") / "Synthetic";
+	const std::string Generate = "python3 '" + (SourceDir / "Tools" / "GenerateSyntheticProject.py").string() + "' --seed 7 300 '" + Folder.string() + "' >/dev/null";
+	ASSERT_EQ(std::system(Generate.c_str()), 0) << Generate;
+	const std::string AssetsJson = ReadWholeFile(Folder / "Assets.json");
+	const int Textures = CountRecords(AssetsJson, {"Texture2D", "LightMapTexture2D", "ShadowMapTexture2D"}, false);
+	const int Materials = CountRecords(AssetsJson, {"Material", "/Script/UnrealEd.PreviewMaterial"}, true);
+	ASSERT_GT(Textures, 0);
+	ASSERT_GT(Materials, 0);
+
+	// When
+	const FEditorRunResult Run = RunStandInEditor({(Folder / "Synthetic.uproject").string(), "--set", "bWriteReportToFile=false"}, Folder);
+
+	// Then every texture record is counted, loaded or not, and every material that loads as one
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
+	EXPECT_TRUE(HasLine(Run.StdOut, "LogKestraneQORIN: Total textures scanned: " + std::to_string(Textures))) << Run.StdOut;
+	EXPECT_TRUE(HasLine(Run.StdOut, "LogKestraneQORIN: Materials scanned: " + std::to_string(Materials))) << Run.StdOut;
+	EXPECT_FALSE(std::filesystem::exists(Folder / "Saved" / "KestraneQORIN"));
+}
