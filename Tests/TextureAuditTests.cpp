@@ -175,6 +175,27 @@ TEST_F(TextureAudit, EqualSizesAreListedByPathIgnoringCase)
 	                         }));
 }
 
+TEST_F(TextureAudit, AFullRowListGivesItsLastPlaceToAnEqualSizeWhosePathSortsEarlier)
+{
+	// Given two places, filled first by T_B and T_D; T_C and then T_A tie with T_D and sort before it
+	Subsystem->TextureAuditMaxEntries = 2;
+	Content::Add({
+	    Content::Texture(TEXT("/Game/Ties/T_B.T_B"), 3 * MiB),
+	    Content::Texture(TEXT("/Game/Ties/T_D.T_D"), 2 * MiB),
+	    Content::Texture(TEXT("/Game/Ties/T_C.T_C"), 2 * MiB),
+	    Content::Texture(TEXT("/Game/Ties/T_A.T_A"), 2 * MiB),
+	});
+
+	Subsystem->RunTextureAudit();
+
+	// Then the rows are those an unlimited list starts with
+	EXPECT_EQ(LineStartingWith("Textures >= "), "Textures >= 1.00 MB: 4");
+	EXPECT_EQ(TextureRows(), (std::vector<std::string>{
+	                             "  3.00 MB | 1024x1024 | 5 | /Game/Ties/T_B.T_B",
+	                             "  2.00 MB | 1024x1024 | 5 | /Game/Ties/T_A.T_A",
+	                         }));
+}
+
 TEST_F(TextureAudit, MeasuresBeyondFourGiBKeepEveryByte)
 {
 	StandIn::FAssetRecord Huge = Content::Texture(TEXT("/Game/Textures/T_Huge.T_Huge"), 5 * GiB);
