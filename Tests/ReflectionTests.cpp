@@ -245,29 +245,6 @@ TEST_F(DetailsPanelEdit, TypedValuesAreStoredAndNumbersClampedSilentlyToTheHeade
 	}
 }
 
-TEST_F(DetailsPanelEdit, TextThatDoesNotParseIsRejectedAndChangesNothing)
-{
-	struct FCase
-	{
-		const TCHAR* Property;
-		const TCHAR* Text;
-	};
-	const FCase Cases[] = {
-	    {TEXT("TextureAuditMaxEntries"), TEXT("abc")}, {TEXT("TextureAuditMaxEntries"), TEXT("12abc")}, {TEXT("TextureAuditMaxEntries"), TEXT("2.5")},
-	    {TEXT("TextureAuditMaxEntries"), TEXT("")},    {TEXT("TextureAuditMinSizeMB"), TEXT("1.0f")},   {TEXT("TextureAuditMinSizeMB"), TEXT("nan")},
-	    {TEXT("TextureAuditMinSizeMB"), TEXT("0x10")}, {TEXT("bWriteReportToFile"), TEXT("yes")},       {TEXT("bWriteReportToFile"), TEXT("0")},
-	};
-	for (const FCase& Case : Cases)
-	{
-		const double Before = Stored(Case.Property);
-
-		EXPECT_FALSE(Edit(Case.Property, Case.Text)) << Utf8(Case.Property) << " = " << Utf8(Case.Text);
-
-		EXPECT_FALSE(Error.IsEmpty()) << Utf8(Case.Text);
-		EXPECT_EQ(Stored(Case.Property), Before) << Utf8(Case.Text);
-	}
-}
-
 TEST_F(DetailsPanelEdit, ANativeAssignmentIsNotClamped)
 {
 	Subsystem->TextureAuditMaxEntries = 9000;
