@@ -1,8 +1,61 @@
 // Facts about Core's declarations that the plugin relies on.
 #include "CoreMinimal.h"
+#include "Misc/FileHelper.h"
+#include "Misc/MessageDialog.h"
+#include "Misc/Paths.h"
+#include "Misc/SlowTask.h"
+#include "Modules/ModuleManager.h"
 #include "ProfilingDebugging/ResourceSize.h"
 
 #include <type_traits>
+#include <utility>
+
+namespace CoreFacts
+{
+	// Only declared: used in unevaluated operands to try a copy-list-initialisation.
+	template <typename T>
+	void TakeByValue(T);
+
+	template <typename T>
+	concept CopyListInitializableFromEmpty = requires
+	{
+		TakeByValue<T>({});
+	};
+
+	// Picks one overload by its exact type; only a static member converts to a plain function pointer.
+	template <typename FunctionType>
+	constexpr bool IsStaticFunction(FunctionType*)
+	{
+		return true;
+	}
+} // namespace CoreFacts
 
 static_assert(std::is_constructible_v<FResourceSizeEx, EResourceSizeMode::Type> && !std::is_convertible_v<EResourceSizeMode::Type, FResourceSizeEx>,
               "FResourceSizeEx(EResourceSizeMode::Type) exists and is explicit");
+static_assert(std::is_default_constructible_v<FResourceSizeEx> && !CoreFacts::CopyListInitializableFromEmpty<FResourceSizeEx>,
+              "FResourceSizeEx() is explicit: FResourceSizeEx Size = {}; does not compile");
+static_assert(std::is_same_v<decltype(&FResourceSizeEx::GetDedicatedVideoMemoryBytes), SIZE_T (FResourceSizeEx::*)() const>,
+              "FResourceSizeEx::GetDedicatedVideoMemoryBytes() is const and returns SIZE_T");
+static_assert(std::is_same_v<decltype(&FResourceSizeEx::GetDedicatedSystemMemoryBytes), SIZE_T (FResourceSizeEx::*)() const>,
+              "FResourceSizeEx::GetDedicatedSystemMemoryBytes() is const and returns SIZE_T");
+static_assert(EResourceSizeMode::Exclusive == 0 && EResourceSizeMode::EstimatedTotal == 1 && std::is_convertible_v<EResourceSizeMode::Type, int>,
+              "EResourceSizeMode::Type is an unscoped enum with Exclusive = 0 and EstimatedTotal = 1");
+
+static_assert(CoreFacts::IsStaticFunction<EAppReturnType::Type(EAppMsgType::Type, const FText&)>(&FMessageDialog::Open),
+              "FMessageDialog::Open(EAppMsgType::Type, const FText&) is static and returns EAppReturnType::Type");
+static_assert(std::is_same_v<decltype(&FPaths::ProjectSavedDir), const FString& (*)()>, "FPaths::ProjectSavedDir() is static and returns const FString&");
+static_assert(CoreFacts::IsStaticFunction<bool(FStringView, const TCHAR*, FFileHelper::EEncodingOptions, IFileManager*, uint32)>(&FFileHelper::SaveStringToFile),
+              "FFileHelper::SaveStringToFile(FStringView, const TCHAR*, EEncodingOptions, IFileManager*, uint32) is static and returns bool");
+static_assert(
+    requires(FStringView Text, const TCHAR* Filename) {
+	    {
+		    FFileHelper::SaveStringToFile(Text, Filename)
+		    } -> std::same_as<bool>;
+    },
+    "FFileHelper::SaveStringToFile defaults its encoding, file manager and write flags");
+static_assert(std::is_same_v<decltype(&FSlowTask::MakeDialogDelayed), void (FSlowTask::*)(float, bool, bool)>,
+              "FSlowTask::MakeDialogDelayed(float, bool, bool) is a non-const member returning void");
+static_assert(
+    requires(FSlowTask & Task) { Task.MakeDialogDelayed(1.0f); }, "FSlowTask::MakeDialogDelayed defaults bShowCancelButton and bAllowInPIE");
+static_assert(std::is_same_v<decltype(&FModuleManager::LoadModuleChecked<IModuleInterface>), IModuleInterface& (*)(FName)>,
+              "FModuleManager::LoadModuleChecked<T>(const FName) is a static template returning T&");

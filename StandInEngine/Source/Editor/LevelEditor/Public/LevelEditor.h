@@ -9,8 +9,9 @@
 class LEVELEDITOR_API FLevelEditorModule : public IModuleInterface, public IHasMenuExtensibility, public IHasToolBarExtensibility
 {
 public:
-	virtual void StartupModule() override;
-	virtual void ShutdownModule() override;
+	// The engine exports nothing of this class; the module manager reaches these through the vtable.
+	STANDIN_NOT_EXPORTED virtual void StartupModule() override;
+	STANDIN_NOT_EXPORTED virtual void ShutdownModule() override;
 
 	virtual TSharedPtr<FExtensibilityManager> GetMenuExtensibilityManager() override { return MenuExtensibilityManager; }
 	virtual TSharedPtr<FExtensibilityManager> GetToolBarExtensibilityManager() override { return ToolBarExtensibilityManager; }

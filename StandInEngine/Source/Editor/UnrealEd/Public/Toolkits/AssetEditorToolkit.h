@@ -13,10 +13,11 @@ namespace StandIn
 class UNREALED_API FExtensibilityManager
 {
 public:
-	virtual ~FExtensibilityManager();
+	virtual ~FExtensibilityManager() = default;
 
-	virtual void AddExtender(TSharedPtr<FExtender> Extender);
-	virtual void RemoveExtender(TSharedPtr<FExtender> Extender);
+	// Defined here, as in the engine, which exports neither.
+	virtual void AddExtender(TSharedPtr<FExtender> Extender) { Extenders.AddUnique(Extender); }
+	virtual void RemoveExtender(TSharedPtr<FExtender> Extender) { Extenders.Remove(Extender); }
 	// All registered extenders as one.
 	virtual TSharedPtr<FExtender> GetAllExtenders();
 

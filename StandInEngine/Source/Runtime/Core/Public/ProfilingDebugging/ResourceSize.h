@@ -17,7 +17,7 @@ namespace EResourceSizeMode
 struct FResourceSizeEx
 {
 public:
-	FResourceSizeEx() = default;
+	explicit FResourceSizeEx() = default;
 	explicit FResourceSizeEx(const EResourceSizeMode::Type InResourceSizeMode)
 	    : ResourceSizeMode(InResourceSizeMode)
 	{

@@ -7,8 +7,22 @@
 struct FARFilter
 {
 public:
+	PRAGMA_DISABLE_DEPRECATION_WARNINGS
+	FARFilter() = default;
+	FARFilter(const FARFilter&) = default;
+	FARFilter(FARFilter&&) = default;
+	FARFilter& operator=(const FARFilter&) = default;
+	FARFilter& operator=(FARFilter&&) = default;
+	~FARFilter() = default;
+	PRAGMA_ENABLE_DEPRECATION_WARNINGS
+
 	// The classes of the wanted assets; empty puts no condition on the class.
 	TArray<FTopLevelAssetPath> ClassPaths;
 	// Also wants the classes derived from those in ClassPaths.
 	bool bRecursiveClasses = false;
+
+	// The class filter by short name that 5.1 replaced with ClassPaths; the registry ignores it.
+	// Declared so that code still using it fails to build here, as it does against the engine.
+	UE_DEPRECATED(5.1, "Class names are now represented by path names. Please use ClassPaths.")
+	TArray<FName> ClassNames;
 };

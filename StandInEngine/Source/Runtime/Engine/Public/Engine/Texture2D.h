@@ -14,8 +14,9 @@ public:
 	int32 GetSizeY() const;
 	EPixelFormat GetPixelFormat(uint32 LayerIndex = 0u) const;
 
-	// Adds the bytes the texture reports for the measure's mode.
-	virtual void GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize) override;
+	// Adds the bytes the texture reports for the measure's mode. Not exported, as in the engine: a
+	// call through the vtable links, a qualified one from another module does not.
+	STANDIN_NOT_EXPORTED virtual void GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize) override;
 
 	// Stand-in: bytes the texture reports for one mode of GetResourceSizeEx.
 	struct FStandInResourceAmounts

@@ -18,13 +18,15 @@ public:
 	void Deinitialize();
 	bool IsInitialized() const { return Outer != nullptr; }
 
+protected:
+	// Reached through the typed GetSubsystem templates of the collections, as in the engine.
 	// The instance of exactly that class, else the first instance of a class derived from it, else null.
 	USubsystem* GetSubsystemInternal(UClass* SubsystemClass) const;
 	// Every instance of the class or of a class derived from it, in creation order.
 	TArray<USubsystem*> GetSubsystemArrayInternal(UClass* SubsystemClass) const;
 
 private:
-	USubsystem* GetSubsystemExact(const UClass* SubsystemClass) const;
+	STANDIN_NOT_EXPORTED USubsystem* GetSubsystemExact(const UClass* SubsystemClass) const;
 
 	UClass* BaseType;
 	UObject* Outer = nullptr;

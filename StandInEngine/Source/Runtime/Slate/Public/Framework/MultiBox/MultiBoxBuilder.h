@@ -19,6 +19,9 @@ namespace StandIn
 	struct FMultiBlock;
 } // namespace StandIn
 
+// Fills a menu when it opens: sub-menus and pull-down menus are built anew each time.
+DECLARE_DELEGATE_OneParam(FNewMenuDelegate, class FMenuBuilder&);
+
 // Builds a menu, menu bar or toolbar block by block; MakeWidget turns the result into a widget.
 class SLATE_API FMultiBoxBuilder
 {
@@ -31,7 +34,7 @@ public:
 	void PushCommandList(const TSharedRef<const FUICommandList> CommandList);
 	void PopCommandList();
 
-	TSharedRef<SWidget> MakeWidget();
+	virtual TSharedRef<SWidget> MakeWidget();
 
 protected:
 	FMultiBoxBuilder(EMultiBoxType InType, const bool bInShouldCloseWindowAfterMenuSelection, const TSharedPtr<const FUICommandList>& InCommandList,

@@ -2,13 +2,8 @@
 
 #include "CoreMinimal.h"
 
-class FMenuBuilder;
-
-// Fills a menu when it opens: sub-menus and pull-down menus are built anew each time.
-DECLARE_DELEGATE_OneParam(FNewMenuDelegate, FMenuBuilder&)
-
-    // What kind of box a builder makes.
-    enum class EMultiBoxType : uint8
+// What kind of box a builder makes.
+enum class EMultiBoxType : uint8
 {
 	MenuBar,
 	ToolBar,

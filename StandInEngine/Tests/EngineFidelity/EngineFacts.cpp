@@ -1,0 +1,99 @@
+// Facts about the Engine module's declarations that the plugin relies on.
+#include "CoreMinimal.h"
+#include "Engine/EngineTypes.h"
+#include "Engine/StreamableRenderAsset.h"
+#include "Engine/Texture.h"
+#include "Engine/Texture2D.h"
+#include "Engine/TextureDefines.h"
+#include "Materials/Material.h"
+#include "Materials/MaterialInterface.h"
+#include "Subsystems/Subsystem.h"
+#include "Subsystems/SubsystemCollection.h"
+
+#include <concepts>
+#include <type_traits>
+
+namespace EngineFacts
+{
+	template <typename AssetType>
+	concept CanNameStreamingIndex = requires(AssetType& Asset)
+	{
+		Asset.StreamingIndex;
+	};
+
+	template <typename TextureType>
+	concept CanNameLODGroup = requires(TextureType& Texture)
+	{
+		Texture.LODGroup;
+	};
+
+	template <typename CollectionType>
+	concept CanCallGetSubsystemInternal = requires(const CollectionType& Collection, UClass* Class)
+	{
+		Collection.GetSubsystemInternal(Class);
+	};
+
+	// Each compiles only while the member is virtual with this signature.
+	struct FTexture2DOverridesGetResourceSizeEx : UTexture2D
+	{
+		void GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize) override;
+	};
+	struct FMaterialOverridesBlendModeAndTwoSided : UMaterial
+	{
+		EBlendMode GetBlendMode() const override;
+		bool IsTwoSided() const override;
+	};
+	struct FMaterialInterfaceOverridesBlendModeAndTwoSided : UMaterialInterface
+	{
+		EBlendMode GetBlendMode() const override;
+		bool IsTwoSided() const override;
+	};
+	struct FSubsystemOverridesLifecycle : USubsystem
+	{
+		bool ShouldCreateSubsystem(UObject* Outer) const override;
+		void Initialize(FSubsystemCollectionBase& Collection) override;
+		void Deinitialize() override;
+	};
+
+	// A subclass reaches the protected lookup, as the engine's typed collections do.
+	struct FCollectionReachesGetSubsystemInternal : FSubsystemCollectionBase
+	{
+		static_assert(std::is_same_v<decltype(&FCollectionReachesGetSubsystemInternal::GetSubsystemInternal), USubsystem* (FSubsystemCollectionBase::*)(UClass*) const>,
+		              "FSubsystemCollectionBase::GetSubsystemInternal(UClass*) is const, returns USubsystem* and is reachable from a subclass");
+	};
+} // namespace EngineFacts
+
+static_assert(!EngineFacts::CanNameStreamingIndex<UStreamableRenderAsset> && !EngineFacts::CanNameStreamingIndex<UTexture2D>,
+              "UStreamableRenderAsset::StreamingIndex is protected: the plugin cannot read it");
+static_assert(std::is_same_v<decltype(&UStreamableRenderAsset::GetStreamingIndex), int32 (UStreamableRenderAsset::*)() const>,
+              "UStreamableRenderAsset::GetStreamingIndex() is public, const and returns int32");
+static_assert(std::is_same_v<decltype(&UStreamableRenderAsset::IsStreamable), bool (UStreamableRenderAsset::*)() const>,
+              "UStreamableRenderAsset::IsStreamable() is public, const and returns bool");
+
+static_assert(EngineFacts::CanNameLODGroup<UTexture2D> && std::is_same_v<decltype(UTexture::LODGroup), TEnumAsByte<enum TextureGroup>>,
+              "UTexture::LODGroup is a public TEnumAsByte<TextureGroup>");
+static_assert(TEXTUREGROUP_UI == 16, "TextureGroup TEXTUREGROUP_UI is 16");
+
+static_assert(std::is_same_v<decltype(&UTexture2D::GetSizeX), int32 (UTexture2D::*)() const>, "UTexture2D::GetSizeX() is const and returns int32");
+static_assert(std::is_same_v<decltype(&UTexture2D::GetSizeY), int32 (UTexture2D::*)() const>, "UTexture2D::GetSizeY() is const and returns int32");
+static_assert(std::is_same_v<decltype(&UTexture2D::GetPixelFormat), EPixelFormat (UTexture2D::*)(uint32) const>,
+              "UTexture2D::GetPixelFormat(uint32) is const and returns EPixelFormat");
+static_assert(
+    requires(const UTexture2D& Texture) {
+	    {
+		    Texture.GetPixelFormat()
+		    } -> std::same_as<EPixelFormat>;
+    },
+    "UTexture2D::GetPixelFormat defaults its layer index");
+static_assert(std::is_same_v<decltype(&UTexture2D::GetResourceSizeEx), void (UTexture2D::*)(FResourceSizeEx&)>,
+              "UTexture2D::GetResourceSizeEx(FResourceSizeEx&) is a non-const override returning void");
+
+static_assert(std::is_same_v<decltype(&UMaterial::GetBlendMode), EBlendMode (UMaterial::*)() const>, "UMaterial::GetBlendMode() is const and returns EBlendMode");
+static_assert(std::is_same_v<decltype(&UMaterial::IsTwoSided), bool (UMaterial::*)() const>, "UMaterial::IsTwoSided() is const and returns bool");
+static_assert(std::is_base_of_v<UMaterialInterface, UMaterial>, "UMaterial derives from UMaterialInterface");
+static_assert(BLEND_Opaque == 0 && BLEND_Translucent == 2 && BLEND_AlphaComposite == 5 && BLEND_MAX == 8 && std::is_convertible_v<EBlendMode, int>,
+              "EBlendMode is an unscoped enum with BLEND_Translucent = 2, BLEND_AlphaComposite = 5, BLEND_MAX = 8");
+
+static_assert(std::is_base_of_v<USubsystem, UDynamicSubsystem>, "UDynamicSubsystem derives from USubsystem");
+static_assert(!EngineFacts::CanCallGetSubsystemInternal<FSubsystemCollectionBase>,
+              "FSubsystemCollectionBase::GetSubsystemInternal is protected: the plugin goes through GetEditorSubsystem<T>");
