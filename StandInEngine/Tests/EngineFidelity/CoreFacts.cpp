@@ -1,5 +1,6 @@
 // Facts about Core's declarations that the plugin relies on.
 #include "CoreMinimal.h"
+#include "Containers/Array.h"
 #include "Misc/FileHelper.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/Paths.h"
@@ -59,3 +60,6 @@ static_assert(
     requires(FSlowTask & Task) { Task.MakeDialogDelayed(1.0f); }, "FSlowTask::MakeDialogDelayed defaults bShowCancelButton and bAllowInPIE");
 static_assert(std::is_same_v<decltype(&FModuleManager::LoadModuleChecked<IModuleInterface>), IModuleInterface& (*)(FName)>,
               "FModuleManager::LoadModuleChecked<T>(const FName) is a static template returning T&");
+static_assert(
+    requires(TArray<int32> & Heap, bool (*Predicate)(const int32&, const int32&)) { Heap.HeapPopDiscard(Predicate); },
+    "TArray::HeapPopDiscard(const PREDICATE_CLASS&) takes the predicate alone");
