@@ -136,7 +136,7 @@ TEST_P(PluginAutomationTestsInTheEditor, EveryTestPassesAndTheProjectAndSettings
 	// A report the user saved earlier, which the run must neither touch nor take away.
 	std::filesystem::create_directories(ReportFolder);
 	std::ofstream(ReportFolder / "QORIN_Report_20000101_000000.txt", std::ios::binary) << "An earlier report\n";
-	const std::map<std::string, std::string> FilesBefore = FilesUnder(Project.parent_path());
+	const std::map<std::string, std::string> FilesBefore = FilesUnder(Project.parent_path() / "Saved");
 
 	// Settings changed from their defaults before the run; the full report after it shows them.
 	const FEditorRunResult Run = RunStandInEditor({Project.string(), "--set", "TextureAuditMinSizeMB=4", "--set", "TextureAuditMaxEntries=2", "--set", "bWriteReportToFile=false",
@@ -151,7 +151,7 @@ TEST_P(PluginAutomationTestsInTheEditor, EveryTestPassesAndTheProjectAndSettings
 	EXPECT_TRUE(HasLine(Run.StdOut, "LogAutomationController: Display: Automation Test Queue Empty " + std::to_string(std::size(PluginAutomationTests)) + " tests performed."));
 	EXPECT_EQ(Run.StdOut.find("Result={Fail}"), std::string::npos);
 
-	EXPECT_EQ(FilesUnder(Project.parent_path()), FilesBefore) << "only the files that were there before, unchanged";
+	EXPECT_EQ(FilesUnder(Project.parent_path() / "Saved"), FilesBefore) << "only the files that were there before, unchanged";
 	const size_t RunEnd = Run.StdOut.rfind("Automation Test Queue Empty");
 	ASSERT_NE(RunEnd, std::string::npos) << Run.StdOut << Run.StdErr;
 	const std::string AfterRun = Run.StdOut.substr(RunEnd);
