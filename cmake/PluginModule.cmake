@@ -71,3 +71,33 @@ function(plugin_module Name)
 		target_link_options(${Name} PRIVATE "LINKER:--no-undefined")
 	endif()
 endfunction()
+
+# The plugin module built again with WITH_DEV_AUTOMATION_TESTS 0, as a Test or Shipping target
+# builds it: it must still link, and its automation test files must compile to nothing. Nothing
+# loads it; the test <Name>AutomationTestsCompileToNothingWithoutDevAutomationTests checks the
+# objects of its Private/Tests/ sources.
+function(plugin_module_without_dev_automation_tests Name)
+	get_target_property(Sources ${Name} SOURCES)
+	get_target_property(Definitions ${Name} COMPILE_DEFINITIONS)
+	get_target_property(Includes ${Name} INCLUDE_DIRECTORIES)
+	get_target_property(Links ${Name} LINK_LIBRARIES)
+	set(Objects ${Name}WithoutDevAutomationTestsObjects)
+	add_library(${Objects} OBJECT ${Sources})
+	target_compile_definitions(${Objects} PRIVATE ${Definitions})
+	target_include_directories(${Objects} PRIVATE ${Includes})
+	target_link_libraries(${Objects} PRIVATE ${Links})
+	set_target_properties(${Objects} PROPERTIES CXX_VISIBILITY_PRESET hidden KQ_WITHOUT_DEV_AUTOMATION_TESTS ON)
+	# The header tool's outputs belong to the module's own target.
+	add_dependencies(${Objects} ${Name})
+
+	set(Library ${Name}WithoutDevAutomationTests)
+	add_library(${Library} SHARED $<TARGET_OBJECTS:${Objects}>)
+	target_link_libraries(${Library} PRIVATE ${Links})
+	set_target_properties(${Library} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/WithoutDevAutomationTests")
+	if(NOT KQ_SANITIZE)
+		target_link_options(${Library} PRIVATE "LINKER:--no-undefined")
+	endif()
+
+	add_test(NAME ${Name}AutomationTestsCompileToNothingWithoutDevAutomationTests
+		COMMAND "${CMAKE_COMMAND}" "-DNM=${CMAKE_NM}" "-DOBJECTS=$<TARGET_OBJECTS:${Objects}>" -P "${CMAKE_SOURCE_DIR}/cmake/CheckEmptyObjects.cmake")
+endfunction()

@@ -1,5 +1,7 @@
 #include "EditorCommandLine.h"
 
+#include "AutomationCommands.h"
+
 #include "Containers/StringConv.h"
 #include "Logging/LogVerbosity.h"
 
@@ -42,6 +44,7 @@ namespace StandInEditor
 		       "  --toolbar PATH     open a toolbar combo button by its label and pick an entry, e.g. \"Kestrane QORIN/Run Bottleneck Report\"\n"
 		       "  --call FUNCTION    call a BlueprintCallable function of UKestraneQORINSubsystem through reflection\n"
 		       "  --list             print the menus and the toolbar the plugin extended\n"
+		       "  -ExecCmds=CMDS     run console commands: \"Automation RunTests <filter>[+<filter>...]; Quit\"\n"
 		       "\n"
 		       "Options (anywhere on the line; all take effect before the first action):\n"
 		       "  --set NAME=VALUE   set an editable property of the subsystem as the details panel would\n"
@@ -51,7 +54,8 @@ namespace StandInEditor
 		       "                     the category defaults to LogKestraneQORIN\n"
 		       "  --help             this text\n"
 		       "\n"
-		       "Exit status: 0 when the actions ran, 1 when LogKestraneQORIN logged a warning or worse, 2 for a usage error.\n";
+		       "Exit status: 0 when the actions ran, 1 when LogKestraneQORIN logged a warning or worse, 2 for a usage error.\n"
+		       "With -ExecCmds: 0 when every automation test passed, 1 when one failed or a filter matched none.\n";
 	}
 
 	bool ParseEditorCommandLine(const std::vector<std::string>& Args, FEditorCommandLine& Out, std::string& OutError)
@@ -115,6 +119,17 @@ namespace StandInEditor
 					return false;
 				}
 				Out.Verbosities.emplace_back(Category, Verbosity);
+			}
+			else if (TakeExecCmdsSwitch(Arg, Value))
+			{
+				std::vector<FExecStep> Steps;
+				std::string Error;
+				if (!ParseExecCmds(Value, Steps, Error))
+				{
+					OutError = "-ExecCmds: " + Error;
+					return false;
+				}
+				Out.Actions.push_back({FEditorAction::EKind::ExecCmds, Value});
 			}
 			else if (Arg.size() > 1 && Arg[0] == '-')
 			{

@@ -15,6 +15,8 @@ namespace StandInEditor
 			Toolbar,
 			Call,
 			List,
+			// An -ExecCmds value, checked when parsed.
+			ExecCmds,
 		};
 		EKind Kind;
 		std::string Argument;

@@ -1,6 +1,7 @@
 #include "EditorSession.h"
 
 #include "AssetsJsonLoader.h"
+#include "AutomationCommands.h"
 #include "ConsoleOutputDevice.h"
 #include "MenuPath.h"
 #include "TerminalFeedbackContext.h"
@@ -264,7 +265,7 @@ namespace StandInEditor
 					return ExitUsage;
 				}
 			}
-			else if (Action.Kind != FEditorAction::EKind::List && !PickMenuEntry(Action, false, Error))
+			else if ((Action.Kind == FEditorAction::EKind::Menu || Action.Kind == FEditorAction::EKind::Toolbar) && !PickMenuEntry(Action, false, Error))
 			{
 				PrintError(Error);
 				return ExitUsage;
@@ -272,6 +273,8 @@ namespace StandInEditor
 			Resolved.push_back(Entry);
 		}
 
+		bool bRanAutomation = false;
+		bool bAutomationPassed = true;
 		int32 PrintedMessageBoxes = StandIn::GetShownMessageDialogs().Num();
 		for (const FResolvedAction& Entry : Resolved)
 		{
@@ -290,8 +293,22 @@ namespace StandInEditor
 			case FEditorAction::EKind::List:
 				ListMenus();
 				break;
+			case FEditorAction::EKind::ExecCmds:
+			{
+				std::vector<FExecStep> Steps;
+				std::string Ignored;
+				ParseExecCmds(Entry.Action->Argument, Steps, Ignored);
+				bRanAutomation = true;
+				bAutomationPassed &= RunExecCmds(Steps);
+				break;
+			}
 			}
 			PrintNewMessageBoxes(PrintedMessageBoxes);
+		}
+		// An automation run's status is its tests', whatever was warned.
+		if (bRanAutomation)
+		{
+			return bAutomationPassed ? ExitOk : ExitTestsFailed;
 		}
 		return Run.Console.SawWarningOrWorse() ? ExitWarnings : ExitOk;
 	}

@@ -10,6 +10,7 @@ namespace StandInEditor
 	{
 		ExitOk = 0,
 		ExitWarnings = 1,
+		ExitTestsFailed = 1,
 		ExitUsage = 2,
 	};
 

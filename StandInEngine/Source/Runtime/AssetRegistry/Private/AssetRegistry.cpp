@@ -41,6 +41,7 @@ namespace
 	class FAssetRegistryImpl : public IAssetRegistry
 	{
 	public:
+		virtual void SearchAllAssets(bool /*bSynchronousSearch*/) override {}
 		virtual bool GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData, bool /*bSkipARFilteredAssets*/) const override
 		{
 			if (Filter.ClassPaths.IsEmpty())

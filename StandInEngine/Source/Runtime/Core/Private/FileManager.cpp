@@ -1,10 +1,50 @@
 #include "HAL/FileManager.h"
 #include "HAL/PlatformFileManager.h"
 
+#include "Containers/StringConv.h"
+
+#include <filesystem>
 #include <vector>
 
 namespace
 {
+	// '*' matches any run of characters and '?' any one, ignoring case as the engine's wildcards do.
+	bool MatchesWildcard(std::u16string_view Name, std::u16string_view Pattern)
+	{
+		auto Lower = [](char16_t C) { return (C >= u'A' && C <= u'Z') ? (char16_t)(C - u'A' + u'a') : C; };
+		size_t N = 0;
+		size_t P = 0;
+		size_t StarP = std::u16string_view::npos;
+		size_t StarN = 0;
+		while (N < Name.size())
+		{
+			if (P < Pattern.size() && (Pattern[P] == u'?' || Lower(Pattern[P]) == Lower(Name[N])))
+			{
+				++N;
+				++P;
+			}
+			else if (P < Pattern.size() && Pattern[P] == u'*')
+			{
+				StarP = P++;
+				StarN = N;
+			}
+			else if (StarP != std::u16string_view::npos)
+			{
+				P = StarP + 1;
+				N = ++StarN;
+			}
+			else
+			{
+				return false;
+			}
+		}
+		while (P < Pattern.size() && Pattern[P] == u'*')
+		{
+			++P;
+		}
+		return P == Pattern.size();
+	}
+
 	// Buffers writes as the engine's file writer does, so a full disk can fail midway through a file.
 	class FArchiveFileWriter : public FArchive
 	{
@@ -130,8 +170,43 @@ namespace
 			return Tree ? PlatformFile.CreateDirectoryTree(Path) : PlatformFile.CreateDirectory(Path);
 		}
 		virtual int64 FileSize(const TCHAR* Filename) override { return FPlatformFileManager::Get().GetPlatformFile().FileSize(Filename); }
+		virtual void FindFiles(TArray<FString>& FileNames, const TCHAR* Filename, bool Files, bool Directories) override
+		{
+			const std::u16string_view Spec(Filename ? Filename : u"");
+			const size_t Slash = Spec.find_last_of(u'/');
+			const std::u16string_view Folder = Slash == std::u16string_view::npos ? std::u16string_view(u".") : Spec.substr(0, Slash);
+			const std::u16string_view Pattern = Slash == std::u16string_view::npos ? Spec : Spec.substr(Slash + 1);
+			std::error_code Error;
+			for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(StringConv::Utf16ToUtf8(Folder), Error))
+			{
+				const bool bFolder = Entry.is_directory(Error);
+				if (bFolder ? !Directories : !Files)
+				{
+					continue;
+				}
+				const std::u16string Name = StringConv::Utf8ToUtf16(Entry.path().filename().string());
+				if (MatchesWildcard(Name, Pattern))
+				{
+					FileNames.Add(FString(Name));
+				}
+			}
+		}
 	};
 } // namespace
+
+void IFileManager::FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory, const TCHAR* FileExtension)
+{
+	if (!Directory || !*Directory)
+	{
+		return;
+	}
+	FString Pattern(FileExtension ? FileExtension : TEXT(""));
+	if (!Pattern.Contains(TEXT("*")))
+	{
+		Pattern = Pattern.IsEmpty() ? FString(TEXT("*")) : Pattern.StartsWith(TEXT(".")) ? TEXT("*") + Pattern : TEXT("*.") + Pattern;
+	}
+	FindFiles(FoundFiles, *(FString(Directory) / Pattern), true, false);
+}
 
 IFileManager& IFileManager::Get()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
 #include "HAL/Platform.h"
+#include "Misc/Build.h"
 #include "Misc/CoreMiscDefines.h"
 #include "Misc/EnumClassFlags.h"

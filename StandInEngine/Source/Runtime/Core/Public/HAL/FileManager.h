@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Containers/Array.h"
+#include "Containers/UnrealString.h"
 #include "HAL/Platform.h"
 #include "Serialization/Archive.h"
 
@@ -36,4 +38,11 @@ public:
 	virtual bool DirectoryExists(const TCHAR* InDirectory) = 0;
 	virtual bool MakeDirectory(const TCHAR* Path, bool Tree = false) = 0;
 	virtual int64 FileSize(const TCHAR* Filename) = 0;
+
+	// Appends the names, without folder, of the files and/or folders that match the last part of
+	// Filename, which may hold the wildcards '*' and '?' ("Saved/Logs/*.log").
+	virtual void FindFiles(TArray<FString>& FileNames, const TCHAR* Filename, bool Files, bool Directories) = 0;
+	// The files of Directory with the extension ("txt", ".txt" or a wildcard such as "*.txt"); every
+	// file when it is null or empty.
+	void FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory, const TCHAR* FileExtension = nullptr);
 };
