@@ -160,8 +160,9 @@ namespace
 	{
 		Builder.BeginSection("Play");
 		Builder.AddToolBarButton(FUIAction(), "RepeatLastPlay", LOCTEXT("PlayButton", "Play"), LOCTEXT("PlayButtonTip", "Play the level"));
+		// A combo button is no hook, whatever its entry is called.
 		Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakePlayOptionsMenu), LOCTEXT("PlayOptionsButton", "Play Options"),
-		                       LOCTEXT("PlayOptionsButtonTip", "Change the play mode and settings"));
+		                       LOCTEXT("PlayOptionsButtonTip", "Change the play mode and settings"), TAttribute<FSlateIcon>(), false, "PlayCombo");
 		Builder.AddToolBarButton(FUIAction(), "StopPlaySession", LOCTEXT("StopButton", "Stop"), LOCTEXT("StopButtonTip", "Stop the play session"));
 		Builder.EndSection();
 	}
