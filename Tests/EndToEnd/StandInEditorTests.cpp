@@ -149,9 +149,9 @@ TEST(StandInEditor, ListShowsTheFiveToolbarMenusInOrderWithTheComboButtonInThePl
 	const size_t ToolBar = Out.find("Level Editor toolbar:\n");
 	ASSERT_NE(ToolBar, std::string::npos) << Out;
 	std::vector<size_t> Menus;
-	for (const char* Menu : {"\nLevelEditor.LevelEditorToolBar.ModesToolBar:\n", "\nLevelEditor.LevelEditorToolBar.AssetsToolBar:\n",
-	                         "\nLevelEditor.LevelEditorToolBar.PlayToolBar:\n", "\nLevelEditor.LevelEditorToolBar.User:\n",
-	                         "\nLevelEditor.LevelEditorToolBar.SettingsToolbar (hidden unless LevelEditorToolbarSettings is 1):\n"})
+	for (const char* Menu :
+	     {"\nLevelEditor.LevelEditorToolBar.ModesToolBar:\n", "\nLevelEditor.LevelEditorToolBar.AssetsToolBar:\n", "\nLevelEditor.LevelEditorToolBar.PlayToolBar:\n",
+	      "\nLevelEditor.LevelEditorToolBar.User:\n", "\nLevelEditor.LevelEditorToolBar.SettingsToolbar (hidden unless LevelEditorToolbarSettings is 1):\n"})
 	{
 		Menus.push_back(Out.find(Menu, ToolBar));
 		ASSERT_NE(Menus.back(), std::string::npos) << Menu << Out;
