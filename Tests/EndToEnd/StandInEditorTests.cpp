@@ -208,6 +208,7 @@ TEST(StandInEditor, BadCommandLinesAndProjectsExitWithTwoAndOneLineAndWriteNothi
 	    {"menu path to a menu", {"P.uproject", "--menu", "Window/Kestrane QORIN"}, Good, "opens a menu"},
 	    {"missing toolbar button", {"P.uproject", "--toolbar", "Nope/Run Texture Audit"}, Good, "no entry \"Nope\""},
 	    {"button of the collapsed Settings toolbar", {"P.uproject", "--toolbar", "Settings/Plugins"}, Good, "--toolbar \"Settings/Plugins\": no entry \"Settings\""},
+	    {"toolbar button that opens no menu", {"P.uproject", "--toolbar", "Play"}, Good, "--toolbar \"Play\": \"Play\" is a toolbar button, not a menu"},
 	    {"toolbar path past the combo button's menu", {"P.uproject", "--toolbar", "Kestrane QORIN/Run Everything"}, Good, "no entry \"Run Everything\" in \"Kestrane QORIN\""},
 	    {"call of a private function", {"P.uproject", "--call", "FlushReportToFile"}, Good, "--call FlushReportToFile: no BlueprintCallable function"},
 	    {"unknown setting", {"P.uproject", "--set", "ReportBuffer=x"}, Good, "no editable property \"ReportBuffer\""},
