@@ -228,9 +228,4 @@ void StandIn::SetLevelEditorToolbarSettings(int32 Value)
 	LevelEditorToolbarSettings = Value;
 }
 
-int32 StandIn::GetLevelEditorToolbarSettings()
-{
-	return LevelEditorToolbarSettings;
-}
-
 #undef LOCTEXT_NAMESPACE

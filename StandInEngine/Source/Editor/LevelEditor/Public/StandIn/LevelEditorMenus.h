@@ -30,5 +30,4 @@ namespace StandIn
 	// The console variable LevelEditorToolbarSettings, 0 until set; what the console command
 	// "LevelEditorToolbarSettings 1" does.
 	LEVELEDITOR_API void SetLevelEditorToolbarSettings(int32 Value);
-	LEVELEDITOR_API int32 GetLevelEditorToolbarSettings();
 } // namespace StandIn
