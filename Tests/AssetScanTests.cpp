@@ -28,6 +28,13 @@ namespace
 		return Record;
 	}
 
+	// Hidden by the registry's own filtering, which the audits' queries ask for.
+	StandIn::FAssetRecord Filtered(StandIn::FAssetRecord Record)
+	{
+		Record.bFiltered = true;
+		return Record;
+	}
+
 	struct FScanCase
 	{
 		const char* Name;
@@ -53,6 +60,8 @@ TEST_F(AssetScan, TextureAuditCountsEveryListedRecordAndMeasuresOnlyLoadedTextur
 	    {"record names no asset", Content::Texture(TEXT("/Game/Textures/T_NoAsset"), 2 * MiB), 1, 0, 0},
 	    {"record names no package", Content::Texture(TEXT(".T_NoPackage"), 2 * MiB), 1, 0, 0},
 	    {"package loaded before the scan", Loading(Texture, StandIn::EPackageState::Loaded), 1, 1, 0},
+	    {"record the registry filters out", Filtered(Texture), 0, 0, 0},
+	    {"filtered record already loaded", Filtered(Loading(Texture, StandIn::EPackageState::Loaded)), 0, 0, 0},
 	};
 	for (const FScanCase& Case : Cases)
 	{
@@ -85,6 +94,7 @@ TEST_F(AssetScan, MaterialAuditCountsOnlyLoadedMaterialsOfAnyScriptPackage)
 	    {"package holds a texture", LoadingAs(Material, TEXT("/Script/Engine.Texture2D")), 0, 0, 1},
 	    {"package fails to load", Loading(Material, StandIn::EPackageState::FailsToLoad), 0, 0, 1},
 	    {"record names no asset", Content::Material(TEXT("/Game/Materials/M_NoAsset"), BLEND_Translucent, true), 0, 0, 0},
+	    {"record the registry filters out", Filtered(Material), 0, 0, 0},
 	};
 	for (const FScanCase& Case : Cases)
 	{

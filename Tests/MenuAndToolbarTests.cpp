@@ -3,6 +3,7 @@
 
 #include "StandIn/EditorLifecycle.h"
 #include "StandIn/MessageDialogRecord.h"
+#include "StandIn/SlateApplicationLifecycle.h"
 #include "StandIn/SlateCoreInspection.h"
 #include "Styling/AppStyle.h"
 
@@ -20,26 +21,36 @@ namespace
 	    "Section \"Level Editor\" hook LevelEditorTabs\n"
 	    "Entry \"Outliner\" tip \"Open the Outliner tab\"\n"
 	    "Entry \"Details\" tip \"Open the Details tab\"\n"
+	    "Section \"Get Content\" hook GetContent\n"
+	    "Entry \"Fab\" tip \"Browse content to add to the project\"\n"
 	    "Section \"Layout\" hook WindowLayout\n"
-	    "Entry \"Save Layout As...\" tip \"Save the current layout\"\n"
-	    "Entry \"Reset Layout\" tip \"Restore the default layout\"\n"
+	    "SubMenu \"Load Layout\" tip \"Load a saved layout\"\n"
+	    "  Entry \"Default Editor Layout\" tip \"Load the default layout\"\n"
+	    "SubMenu \"Save Layout\" tip \"Save the current layout\"\n"
+	    "  Entry \"Save Layout As...\" tip \"Save the current layout\"\n"
+	    "SubMenu \"Remove Layout\" tip \"Remove saved layouts\"\n"
+	    "  Entry \"Remove All User Layouts...\" tip \"Remove every layout you saved\"\n"
+	    "Entry \"Enable Fullscreen\" tip \"Fill the screen with the editor window\"\n"
+	    "Entry \"Show Toolbar\" tip \"Show the Level Editor's toolbar\"\n"
+	    "Entry \"Show Status Bar\" tip \"Show the status bar\"\n"
 	    "SubMenu \"Kestrane QORIN\" tip \"Performance Analysis: textures, shaders, bottlenecks\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
 	    "  Entry \"Run Full Optimization Report\" tip \"Run texture, shader, and bottleneck report and save to file\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
 	    "  Entry \"Run Texture Audit\" tip \"List large textures and streaming recommendations\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n"
 	    "  Entry \"Run Bottleneck Report\" tip \"Log common bottlenecks and solvable fixes\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n";
 
-	const std::string ToolBar = "Section \"\" hook File\n"
-	                            "ComboButton \"Save\" tip \"Save the level and assets\"\n"
-	                            "  Entry \"Save All\" tip \"Save every changed asset\"\n"
-	                            "Section \"\" hook Settings\n"
-	                            "ComboButton \"Settings\" tip \"Project and editor settings\"\n"
-	                            "  Section \"Project\" hook ProjectSettingsSection\n"
-	                            "  Entry \"Project Settings...\" tip \"Change the settings of the project\"\n"
-	                            "  Entry \"Plugins\" tip \"Enable or disable plugins\"\n"
-	                            "ComboButton \"Kestrane QORIN\" tip \"QORIN\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
-	                            "  Entry \"Run Full Optimization Report\" tip \"Run full report\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
-	                            "  Entry \"Run Texture Audit\" tip \"Texture audit\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n"
-	                            "  Entry \"Run Bottleneck Report\" tip \"Bottleneck report\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n";
+	const std::string PlayToolBar = "Section \"\" hook Play\n"
+	                                "Button \"Play\" tip \"Play the level\" hook RepeatLastPlay\n"
+	                                "ComboButton \"Play Options\" tip \"Change the play mode and settings\"\n"
+	                                "  Entry \"Selected Viewport\" tip \"Play in the selected viewport\"\n"
+	                                "  Entry \"New Editor Window (PIE)\" tip \"Play in a new window\"\n"
+	                                "  Entry \"Standalone Game\" tip \"Play in a separate process\"\n"
+	                                "Button \"Stop\" tip \"Stop the play session\" hook StopPlaySession\n"
+	                                "ComboButton \"Kestrane QORIN\" tip \"QORIN\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
+	                                "  Entry \"Run Full Optimization Report\" tip \"Run full report\" icon KestraneQORINStyle/KestraneQORIN.Icon\n"
+	                                "  Entry \"Run Texture Audit\" tip \"Texture audit\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n"
+	                                "  Entry \"Run Bottleneck Report\" tip \"Bottleneck report\" icon KestraneQORINStyle/KestraneQORIN.Icon16\n";
+
+	const FName PlayToolBarName(TEXT("LevelEditor.LevelEditorToolBar.PlayToolBar"));
 
 	enum class EReportsMenu
 	{
@@ -102,25 +113,42 @@ TEST_F(MenuAndToolbar, WindowMenuOffersTheReportsSubMenuAfterTheLayoutSectionEac
 	}
 }
 
-TEST_F(MenuAndToolbar, ToolbarOffersTheReportsComboButtonAfterTheSettingsSectionEachTimeItIsBuilt)
+TEST_F(MenuAndToolbar, ToolbarOffersTheReportsComboButtonAfterThePlaySectionAndNowhereElseEachTimeItIsBuilt)
 {
-	for (int32 Build = 1; Build <= 2; ++Build)
+	// The Settings toolbar is built whether or not it shows; the button must not be in it either way.
+	for (const int32 SettingsVariable : {0, 1, 0})
 	{
-		SCOPED_TRACE(Build);
-		const TSharedPtr<const StandIn::FMultiBox> Bar = BuildToolBar();
+		SCOPED_TRACE("LevelEditorToolbarSettings " + std::to_string(SettingsVariable));
+		StandIn::SetLevelEditorToolbarSettings(SettingsVariable);
 
-		ASSERT_TRUE(Bar);
-		EXPECT_EQ(Utf8(StandIn::DescribeMultiBox(*Bar)), ToolBar);
+		const TArray<StandIn::FLevelEditorToolBarMenu> ToolBars = BuildToolBars();
+
+		ASSERT_EQ(ToolBars.Num(), 5);
+		int32 PlayToolBars = 0;
+		for (const StandIn::FLevelEditorToolBarMenu& ToolBar : ToolBars)
+		{
+			SCOPED_TRACE(Utf8(ToolBar.MenuName.ToString()));
+			if (ToolBar.MenuName == PlayToolBarName)
+			{
+				++PlayToolBars;
+				EXPECT_EQ(Utf8(StandIn::DescribeMultiBox(*ToolBar.Box)), PlayToolBar);
+			}
+			else
+			{
+				EXPECT_EQ(Utf8(StandIn::DescribeMultiBox(*ToolBar.Box)).find("Kestrane QORIN"), std::string::npos);
+			}
+		}
+		EXPECT_EQ(PlayToolBars, 1);
 	}
 }
 
 TEST_F(MenuAndToolbar, EveryTextIsLocalisableUnderThePluginNamespaceWithItsOwnKey)
 {
 	const TSharedPtr<const StandIn::FMultiBox> Window = BuildWindowMenu();
-	const TSharedPtr<const StandIn::FMultiBox> Bar = BuildToolBar();
-	ASSERT_TRUE(Window && Bar);
+	TSharedPtr<const StandIn::FMultiBox> Bar;
+	ASSERT_TRUE(Window);
 	const StandIn::FMultiBlock* SubMenu = StandIn::FindBlock(*Window, TEXT("Kestrane QORIN"));
-	const StandIn::FMultiBlock* Combo = StandIn::FindBlock(*Bar, TEXT("Kestrane QORIN"));
+	const StandIn::FMultiBlock* Combo = FindToolBarBlock(TEXT("Kestrane QORIN"), Bar);
 	ASSERT_TRUE(SubMenu && Combo);
 
 	std::vector<std::string> Texts;
@@ -156,10 +184,10 @@ TEST_F(MenuAndToolbar, EveryTextIsLocalisableUnderThePluginNamespaceWithItsOwnKe
 TEST_F(MenuAndToolbar, MenusAreBuiltAsPlainButtonsThatCloseTheMenuInTheAppStyle)
 {
 	const TSharedPtr<const StandIn::FMultiBox> Window = BuildWindowMenu();
-	const TSharedPtr<const StandIn::FMultiBox> Bar = BuildToolBar();
-	ASSERT_TRUE(Window && Bar);
+	TSharedPtr<const StandIn::FMultiBox> Bar;
+	ASSERT_TRUE(Window);
 	const StandIn::FMultiBlock* SubMenu = StandIn::FindBlock(*Window, TEXT("Kestrane QORIN"));
-	const StandIn::FMultiBlock* Combo = StandIn::FindBlock(*Bar, TEXT("Kestrane QORIN"));
+	const StandIn::FMultiBlock* Combo = FindToolBarBlock(TEXT("Kestrane QORIN"), Bar);
 	ASSERT_TRUE(SubMenu && Combo);
 
 	EXPECT_FALSE(SubMenu->bOpenSubMenuOnClick);
@@ -186,7 +214,8 @@ TEST_F(MenuAndToolbar, MenusAreBuiltAsPlainButtonsThatCloseTheMenuInTheAppStyle)
 			EXPECT_EQ(Entry.UserInterfaceActionType, EUserInterfaceActionType::Button);
 			EXPECT_TRUE(Entry.ExtensionHook.IsNone());
 			EXPECT_TRUE(Entry.Action.ExecuteAction.IsBound());
-			EXPECT_FALSE(Entry.Action.CanExecuteAction.IsBound());
+			// The engine's constructor from an execute delegate adds its Slate check.
+			EXPECT_TRUE(Entry.Action.CanExecuteAction.IsBound());
 			EXPECT_EQ(Entry.Action.RepeatMode, EUIActionRepeatMode::RepeatDisabled);
 			EXPECT_TRUE(IconHasNoSmallOrOverlayVariant(Entry));
 		}
@@ -284,9 +313,8 @@ TEST_F(MenuAndToolbar, WithoutTheEditorOrItsSubsystemPickingRunsNothingAndShowsN
 
 TEST_F(MenuAndToolbar, ClickingTheComboButtonItselfRunsNothing)
 {
-	const TSharedPtr<const StandIn::FMultiBox> Bar = BuildToolBar();
-	ASSERT_TRUE(Bar);
-	const StandIn::FMultiBlock* Combo = StandIn::FindBlock(*Bar, TEXT("Kestrane QORIN"));
+	TSharedPtr<const StandIn::FMultiBox> Bar;
+	const StandIn::FMultiBlock* Combo = FindToolBarBlock(TEXT("Kestrane QORIN"), Bar);
 	ASSERT_TRUE(Combo);
 
 	EXPECT_FALSE(StandIn::ClickBlock(*Combo));
@@ -294,4 +322,71 @@ TEST_F(MenuAndToolbar, ClickingTheComboButtonItselfRunsNothing)
 	EXPECT_EQ(ReportText(), "");
 	EXPECT_TRUE(Log->Messages.empty());
 	EXPECT_TRUE(ShownMessages().empty());
+}
+
+TEST_F(MenuAndToolbar, FullReportMessageBoxOpensOnlyAfterTheReportsLastLineAndTheSavedFileLine)
+{
+	for (const EReportsMenu Menu : {EReportsMenu::Window, EReportsMenu::Toolbar})
+	{
+		SCOPED_TRACE(NameOf(Menu));
+		ForgetEarlierPicks();
+		const TSharedPtr<const StandIn::FMultiBox> Reports = OpenReports(Menu);
+		ASSERT_TRUE(Reports && Reports->Blocks.Num() == 3);
+		const int64 LinesBeforePick = StandIn::GetLogLineCount();
+
+		StandIn::ClickBlock(Reports->Blocks[0]);
+
+		const TArray<StandIn::FShownMessageDialog> Shown = StandIn::GetShownMessageDialogs();
+		ASSERT_EQ(Shown.Num(), 1);
+		const std::vector<std::string> Lines = Log->LogLines();
+		ASSERT_GE(Lines.size(), 2u);
+		EXPECT_EQ(Lines[Lines.size() - 2], "========== End Report ==========");
+		EXPECT_EQ(Lines.back().rfind("Report saved to: ", 0), 0u) << Lines.back();
+		// Every one of those lines was out before the box opened, and nothing came after it.
+		EXPECT_GE(Shown[0].LogLinesBefore - LinesBeforePick, (int64)Lines.size());
+		EXPECT_EQ(Shown[0].LogLinesBefore, StandIn::GetLogLineCount());
+	}
+}
+
+TEST_F(MenuAndToolbar, EntriesRunNothingWithoutSlateOrWhileItReportsAbnormalExecution)
+{
+	struct FCase
+	{
+		const char* Situation;
+		void (*Apply)();
+	};
+	const FCase Cases[] = {
+	    {"stopped at a script breakpoint", [] { StandIn::SetAbnormalExecution(true); }},
+	    {"no Slate application", [] { StandIn::ShutdownSlateApplication(); }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Situation);
+		StandIn::InitializeSlateApplication();
+		StandIn::SetAbnormalExecution(false);
+		const TSharedPtr<const StandIn::FMultiBox> Window = OpenReportsSubMenu();
+		const TSharedPtr<const StandIn::FMultiBox> Toolbar = OpenToolbarReportsMenu();
+		ASSERT_TRUE(Window && Toolbar);
+		ForgetEarlierPicks();
+		Case.Apply();
+
+		for (const TSharedPtr<const StandIn::FMultiBox>& Reports : {Window, Toolbar})
+		{
+			for (const StandIn::FMultiBlock& Entry : Reports->Blocks)
+			{
+				EXPECT_FALSE(StandIn::ClickBlock(Entry)) << Utf8(Entry.Label.Get());
+			}
+		}
+
+		EXPECT_EQ(ReportText(), "");
+		EXPECT_TRUE(Log->Messages.empty());
+		EXPECT_TRUE(ShownMessages().empty());
+		EXPECT_FALSE(std::filesystem::exists(ProjectDir / "Saved"));
+
+		// Back to normal, the very same entry runs.
+		StandIn::InitializeSlateApplication();
+		StandIn::SetAbnormalExecution(false);
+		EXPECT_TRUE(StandIn::ClickBlock(Window->Blocks[2]));
+		EXPECT_FALSE(Log->Messages.empty());
+	}
 }

@@ -30,9 +30,9 @@ namespace
 		static bool MenusShowThePlugin()
 		{
 			const TSharedPtr<const StandIn::FMultiBox> Window = BuildWindowMenu();
-			const TSharedPtr<const StandIn::FMultiBox> Bar = BuildToolBar();
+			TSharedPtr<const StandIn::FMultiBox> Bar;
 			const bool bInWindow = Window && StandIn::FindBlock(*Window, TEXT("Kestrane QORIN"));
-			const bool bInToolbar = Bar && StandIn::FindBlock(*Bar, TEXT("Kestrane QORIN"));
+			const bool bInToolbar = FindToolBarBlock(TEXT("Kestrane QORIN"), Bar) != nullptr;
 			EXPECT_EQ(bInWindow, bInToolbar);
 			return bInWindow || bInToolbar;
 		}
@@ -90,7 +90,8 @@ TEST_F(ModuleLifecycle, EachManagerHoldsOnlyItsOwnExtenderAndBothShareOneCommand
 	EXPECT_EQ(Menu.Hook, FName(TEXT("WindowLayout")));
 	EXPECT_EQ(Menu.HookPosition, EExtensionHook::After);
 	EXPECT_EQ(ToolBar.GetType(), EExtensionType::ToolBar);
-	EXPECT_EQ(ToolBar.Hook, FName(TEXT("Settings")));
+	// The Play toolbar's section: UE5's toolbar has no "Settings" hook anywhere.
+	EXPECT_EQ(ToolBar.Hook, FName(TEXT("Play")));
 	EXPECT_EQ(ToolBar.HookPosition, EExtensionHook::After);
 
 	const TSharedPtr<FUICommandList> CommandList = Menu.CommandList;
@@ -149,7 +150,10 @@ TEST_F(ModuleLifecycle, ModuleLoadedAgainAfterUnloadingExtendsTheMenusOnceMore)
 	EXPECT_EQ(StandIn::GetTextureReloadCount(), 2);
 	const TSharedPtr<const StandIn::FMultiBox> Window = BuildWindowMenu();
 	ASSERT_TRUE(Window);
-	EXPECT_EQ(std::count_if(Window->Blocks.begin(), Window->Blocks.end(), [](const StandIn::FMultiBlock& Block) { return Block.Type == StandIn::EMultiBlockType::SubMenu; }), 1);
+	EXPECT_EQ(std::count_if(Window->Blocks.begin(), Window->Blocks.end(),
+	                        [](const StandIn::FMultiBlock& Block)
+	                        { return Block.Type == StandIn::EMultiBlockType::SubMenu && Block.Label.Get().ToString() == TEXT("Kestrane QORIN"); }),
+	          1);
 }
 
 TEST_F(ModuleLifecycle, ModuleKeepsTheEngineDefaultsForReloadingAndShutdown)

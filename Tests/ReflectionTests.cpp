@@ -1,3 +1,4 @@
+#include "Support/ContentFixture.h"
 #include "Support/PluginTestFixture.h"
 
 #include "Containers/StringConv.h"
@@ -8,6 +9,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
+#include <functional>
 #include <vector>
 
 // What Blueprints, Python and the details panel see of the plugin's subsystem: read from the class
@@ -220,6 +222,85 @@ TEST_F(ReflectionCall, CallingRunBottleneckReportByNameWithNoArgumentsWritesWhat
 	ASSERT_FALSE(DirectLines.empty());
 	EXPECT_EQ(Log->LogLines(), DirectLines);
 	EXPECT_EQ(ReportText(), DirectReport);
+}
+
+namespace
+{
+	class ReflectionCallOnContent : public FContentTest
+	{
+	protected:
+		// What one run left: its log lines, report text, file name and the file's text.
+		struct FWritten
+		{
+			std::vector<std::string> LogLines;
+			std::string Report;
+			std::string FileName;
+			std::string File;
+		};
+
+		// Runs on a fresh subsystem with no report folder yet, and forgets the log afterwards.
+		FWritten RunOnFreshSubsystem(const std::function<void(UKestraneQORINSubsystem&)>& Run)
+		{
+			std::filesystem::remove_all(ProjectDir / "Saved");
+			Log->Messages.clear();
+			UKestraneQORINSubsystem* Fresh = NewObject<UKestraneQORINSubsystem>();
+			Run(*Fresh);
+			FWritten Written{Log->LogLines(), Utf8(Fresh->ReportBuffer), Utf8(Fresh->ReportFileName), "<no file>"};
+			if (!Written.FileName.empty())
+			{
+				Written.File = ReadFile(ReportFolder() / Written.FileName);
+			}
+			delete Fresh;
+			Log->Messages.clear();
+			return Written;
+		}
+	};
+} // namespace
+
+TEST_F(ReflectionCallOnContent, EveryReportFunctionCalledByNameWritesWhatADirectCallWrites)
+{
+	Content::Add({
+	    Content::Texture(TEXT("/Game/Textures/T_Big.T_Big"), 3 * 1048576ull),
+	    Content::Material(TEXT("/Game/Materials/M_Glass.M_Glass"), BLEND_Translucent, true),
+	});
+	struct FCase
+	{
+		const TCHAR* Name;
+		void (UKestraneQORINSubsystem::*Direct)();
+	};
+	const FCase Cases[] = {
+	    {TEXT("RunFullOptimizationReport"), &UKestraneQORINSubsystem::RunFullOptimizationReport},
+	    {TEXT("RunTextureAudit"), &UKestraneQORINSubsystem::RunTextureAudit},
+	    {TEXT("RunShaderMaterialAudit"), &UKestraneQORINSubsystem::RunShaderMaterialAudit},
+	    {TEXT("RunBottleneckReport"), &UKestraneQORINSubsystem::RunBottleneckReport},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Utf8(FString(Case.Name)));
+		// Given what a direct call writes
+		const FWritten Direct = RunOnFreshSubsystem([&Case](UKestraneQORINSubsystem& Target) { (Target.*Case.Direct)(); });
+
+		// When the function is called by name with an empty parameter frame, as Python calls it
+		bool bFound = true;
+		const FWritten Called = RunOnFreshSubsystem(
+		    [&Case, &bFound](UKestraneQORINSubsystem& Target)
+		    {
+			    UFunction* Function = Target.GetClass()->FindFunctionByName(FName(Case.Name));
+			    bFound = Function != nullptr;
+			    if (bFound)
+			    {
+				    Target.ProcessEvent(Function, nullptr);
+			    }
+		    });
+
+		// Then
+		ASSERT_TRUE(bFound);
+		ASSERT_FALSE(Direct.LogLines.empty());
+		EXPECT_EQ(Called.LogLines, Direct.LogLines);
+		EXPECT_EQ(Called.Report, Direct.Report);
+		EXPECT_EQ(Called.FileName, Direct.FileName);
+		EXPECT_EQ(Called.File, Direct.File);
+	}
 }
 
 TEST_F(DetailsPanelEdit, EachSettingIsClampedToItsHeadersRange)

@@ -2,6 +2,7 @@
 
 #include "Containers/StringConv.h"
 #include "StandIn/FailingPlatformFile.h"
+#include "StandIn/LocalClock.h"
 
 #include <algorithm>
 #include <fstream>
@@ -73,6 +74,25 @@ TEST_F(ReportFileWriter, ReportOfTheSameSecondReplacesTheWholeFile)
 
 	EXPECT_EQ(ReadFile(ReportFile()), ReportText());
 	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ReportFolder()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(ReportFileWriter, FullReportInALaterSecondWritesASecondFileAndLeavesTheFirstUnchanged)
+{
+	Subsystem->RunFullOptimizationReport();
+	const std::filesystem::path FirstFile = ReportFile();
+	const std::string FirstText = ReadFile(FirstFile);
+	ASSERT_EQ(FirstText, ReportText());
+	StandIn::FreezeLocalTime(FDateTime(2026, 3, 14, 15, 9, 27));
+
+	Subsystem->RunFullOptimizationReport();
+
+	EXPECT_EQ(StringConv::Utf16ToUtf8(Subsystem->ReportFileName.GetStdView()), "QORIN_Report_20260314_150927.txt");
+	EXPECT_EQ(ReadFile(ReportFile()), ReportText());
+	EXPECT_NE(ReportText(), FirstText) << "each report has its own time line";
+	EXPECT_EQ(ReadFile(FirstFile), FirstText);
+	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ReportFolder()), std::filesystem::directory_iterator()), 2);
+	EXPECT_EQ(SavedMessages(), (std::vector<std::string>{"Report saved to: " + ExpectedPath(),
+	                                                     "Report saved to: " + ProjectDir.string() + "/Saved/KestraneQORIN/QORIN_Report_20260314_150927.txt"}));
 }
 
 TEST_F(ReportFileWriter, SingleOperationsNeverWriteAFile)

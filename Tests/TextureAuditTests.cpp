@@ -212,3 +212,14 @@ TEST_F(TextureAudit, MeasuresBeyondFourGiBKeepEveryByte)
 	                             "  3072.00 MB | 1024x1024 | 5 | /Game/Textures/T_Big.T_Big",
 	                         }));
 }
+
+TEST_F(TextureAudit, MegabytesAreWorkedOutInDoublePrecision)
+{
+	// In single precision 8 GiB + 5 300 bytes rounds to 8 GiB + 5 120, which would show 8192.00 MB.
+	Content::Add({Content::Texture(TEXT("/Game/Textures/T_Vast.T_Vast"), 8 * GiB + 5300)});
+
+	Subsystem->RunTextureAudit();
+
+	EXPECT_EQ(LineStartingWith("Total texture memory"), "Total texture memory (estimated): 8192.01 MB");
+	EXPECT_EQ(TextureRows(), (std::vector<std::string>{"  8192.01 MB | 1024x1024 | 5 | /Game/Textures/T_Vast.T_Vast"}));
+}

@@ -1,14 +1,20 @@
 #include "CoreMinimal.h"
 #include "Containers/StringConv.h"
+#include "HAL/FileManager.h"
 #include "HAL/PlatformFileManager.h"
 #include "Misc/FileHelper.h"
+#include "Misc/OutputDeviceRedirector.h"
 #include "StandIn/FailingPlatformFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
+
 #include <unistd.h>
 
 namespace
@@ -23,12 +29,70 @@ namespace
 
 	std::filesystem::path TempDir(const char* Name)
 	{
+		// One folder per process: other builds may run the same test at the same moment.
 		const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("StandInEngineTests." + std::to_string(getpid())) / Name;
 		std::filesystem::remove_all(Dir);
 		std::filesystem::create_directories(Dir);
 		return Dir;
 	}
+
+	// Every message GLog is handed while it exists, as "Category: Verbosity: Message".
+	struct FLogLines : FOutputDevice
+	{
+		FLogLines() { GLog->AddOutputDevice(this); }
+		virtual ~FLogLines() override { GLog->RemoveOutputDevice(this); }
+		virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override
+		{
+			Lines.push_back(StringConv::Utf16ToUtf8(FOutputDeviceHelper::FormatLogLine(Verbosity, Category, V).GetStdView()));
+		}
+		std::vector<std::string> Lines;
+	};
 } // namespace
+
+TEST(FileWriter, MakesTheFilesFolderWithItsParentsBeforeOpeningIt)
+{
+	const std::filesystem::path Dir = TempDir("Writer");
+	const FString Path(StringConv::Utf8ToUtf16((Dir / "a" / "b" / "out.txt").string()));
+	FLogLines Log;
+
+	const bool bSaved = FFileHelper::SaveStringToFile(FString(u"text"), *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM);
+
+	EXPECT_TRUE(bSaved);
+	EXPECT_EQ(Slurp(Dir / "a" / "b" / "out.txt"), "text");
+	EXPECT_TRUE(Log.Lines.empty());
+}
+
+TEST(FileWriter, WarnsUnderLogFileManagerWhenTheFileCannotBeOpenedUnlessAskedForSilence)
+{
+	const std::filesystem::path Dir = TempDir("Unwritable");
+	// A file where the folder should be: neither the folder nor the file can be made.
+	std::ofstream(Dir / "taken") << "x";
+	const std::string Utf8Path = (Dir / "taken" / "out.txt").string();
+	const FString Path(StringConv::Utf8ToUtf16(Utf8Path));
+	struct FCase
+	{
+		uint32 WriteFlags;
+		std::vector<std::string> Expected;
+	};
+	const FCase Cases[] = {
+	    {FILEWRITE_None, {"LogFileManager: Warning: Failed to create file: " + Utf8Path}},
+	    {FILEWRITE_Append, {"LogFileManager: Warning: Failed to create file: " + Utf8Path}},
+	    {FILEWRITE_Silent, {}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.WriteFlags);
+		FLogLines Log;
+
+		const std::unique_ptr<FArchive> Writer(IFileManager::Get().CreateFileWriter(*Path, Case.WriteFlags));
+
+		EXPECT_EQ(Writer, nullptr);
+		EXPECT_EQ(Log.Lines, Case.Expected);
+	}
+	FLogLines Log;
+	EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(u"text"), *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM));
+	EXPECT_EQ(Log.Lines.size(), 1u) << "the save says it once, through the writer";
+}
 
 TEST(SaveStringToFile, WritesUtf8WithoutByteOrderMarkAndReplacesTheFile)
 {

@@ -138,6 +138,42 @@ TEST(StandInEditor, ListShowsTheSubmenuAndTheComboButtonWithTheirEntriesInOrder)
 	EXPECT_EQ(Out.find("LogKestraneQORIN"), std::string::npos) << "listing runs nothing";
 }
 
+TEST(StandInEditor, ListShowsTheFiveToolbarMenusInOrderWithTheComboButtonInThePlayToolbar)
+{
+	const std::filesystem::path Project = MakeProject("ListToolbar", "");
+
+	const FEditorRunResult Run = RunStandInEditor({"ListToolbar.uproject", "--list"}, Project);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
+	const std::string& Out = Run.StdOut;
+	const size_t ToolBar = Out.find("Level Editor toolbar:\n");
+	ASSERT_NE(ToolBar, std::string::npos) << Out;
+	std::vector<size_t> Menus;
+	for (const char* Menu :
+	     {"\nLevelEditor.LevelEditorToolBar.ModesToolBar:\n", "\nLevelEditor.LevelEditorToolBar.AssetsToolBar:\n", "\nLevelEditor.LevelEditorToolBar.PlayToolBar:\n",
+	      "\nLevelEditor.LevelEditorToolBar.User:\n", "\nLevelEditor.LevelEditorToolBar.SettingsToolbar (hidden unless LevelEditorToolbarSettings is 1):\n"})
+	{
+		Menus.push_back(Out.find(Menu, ToolBar));
+		ASSERT_NE(Menus.back(), std::string::npos) << Menu << Out;
+	}
+	EXPECT_TRUE(std::is_sorted(Menus.begin(), Menus.end()));
+	const size_t Play = Out.find("\n  Section \"\" hook Play\n", Menus[2]);
+	const size_t Combo = Out.find("\n  ComboButton \"Kestrane QORIN\" tip \"QORIN\"", ToolBar);
+	EXPECT_TRUE(Menus[2] < Play && Play < Combo && Combo < Menus[3]) << Out;
+	EXPECT_EQ(Out.find("\n  ComboButton \"Kestrane QORIN\"", Combo + 1), std::string::npos) << "only once";
+}
+
+TEST(StandInEditor, ToolbarPathsAreSearchedInTheVisibleToolbarMenusInOrder)
+{
+	const std::filesystem::path Project = MakeProject("ToolbarSearch", "");
+
+	const FEditorRunResult Run =
+	    RunStandInEditor({"ToolbarSearch.uproject", "--toolbar", "Play Options/Standalone Game", "--toolbar", "Kestrane QORIN/Run Texture Audit"}, Project);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
+	EXPECT_EQ(Run.StdOut.find("LogKestraneQORIN: --- Texture Audit ---"), 0u) << "the Level Editor's own entry does nothing; the plugin's runs" << Run.StdOut;
+}
+
 TEST(StandInEditor, FailedSaveExitsWithOneAndSaysSo)
 {
 	const std::filesystem::path Project = MakeProject("SaveFails", SmallProject);
@@ -171,6 +207,9 @@ TEST(StandInEditor, BadCommandLinesAndProjectsExitWithTwoAndOneLineAndWriteNothi
 	    {"missing menu entry", {"P.uproject", "--menu", "Window/Kestrane QORIN/Run Everything"}, Good, "no entry \"Run Everything\" in \"Window/Kestrane QORIN\""},
 	    {"menu path to a menu", {"P.uproject", "--menu", "Window/Kestrane QORIN"}, Good, "opens a menu"},
 	    {"missing toolbar button", {"P.uproject", "--toolbar", "Nope/Run Texture Audit"}, Good, "no entry \"Nope\""},
+	    {"button of the collapsed Settings toolbar", {"P.uproject", "--toolbar", "Settings/Plugins"}, Good, "--toolbar \"Settings/Plugins\": no entry \"Settings\""},
+	    {"toolbar button that opens no menu", {"P.uproject", "--toolbar", "Play"}, Good, "--toolbar \"Play\": \"Play\" is a toolbar button, not a menu"},
+	    {"toolbar path past the combo button's menu", {"P.uproject", "--toolbar", "Kestrane QORIN/Run Everything"}, Good, "no entry \"Run Everything\" in \"Kestrane QORIN\""},
 	    {"call of a private function", {"P.uproject", "--call", "FlushReportToFile"}, Good, "--call FlushReportToFile: no BlueprintCallable function"},
 	    {"unknown setting", {"P.uproject", "--set", "ReportBuffer=x"}, Good, "no editable property \"ReportBuffer\""},
 	    {"setting without value", {"P.uproject", "--set", "TextureAuditMaxEntries"}, Good, "--set needs NAME=VALUE"},

@@ -25,6 +25,7 @@ void FModuleTest::SetUp()
 	StandIn::FProjectContent::Reset();
 	StandIn::ResetShownMessageDialogs();
 	StandIn::ResetEnsureReports();
+	StandIn::SetLevelEditorToolbarSettings(0);
 	StandIn::RegisterPlugin(PluginName, FString(StringConv::Utf8ToUtf16(PluginDir.string())));
 	StandIn::InitializeSlateApplication();
 	StandIn::StartEditor();
@@ -38,6 +39,8 @@ void FModuleTest::TearDown()
 	Log.reset();
 	StandIn::StopEditor();
 	StandIn::SetTextureReloadHook(FSimpleDelegate());
+	StandIn::SetAbnormalExecution(false);
+	StandIn::SetLevelEditorToolbarSettings(0);
 	StandIn::ShutdownSlateApplication();
 	StandIn::UnregisterPlugin(PluginName);
 	StandIn::ResetShownMessageDialogs();
@@ -82,15 +85,28 @@ TSharedPtr<const StandIn::FMultiBox> FModuleTest::BuildWindowMenu()
 	return StandIn::OpenBlock(*Window);
 }
 
-TSharedPtr<const StandIn::FMultiBox> FModuleTest::BuildToolBar()
+TArray<StandIn::FLevelEditorToolBarMenu> FModuleTest::BuildToolBars()
 {
 	FLevelEditorModule* Editor = LevelEditor();
 	if (!Editor)
 	{
 		ADD_FAILURE() << "the Level Editor is not loaded";
-		return nullptr;
+		return {};
 	}
-	return StandIn::BuildLevelEditorToolBar(*Editor);
+	return StandIn::BuildLevelEditorToolBars(*Editor);
+}
+
+const StandIn::FMultiBlock* FModuleTest::FindToolBarBlock(const FString& Label, TSharedPtr<const StandIn::FMultiBox>& OutBox)
+{
+	for (const StandIn::FLevelEditorToolBarMenu& ToolBar : BuildToolBars())
+	{
+		if (const StandIn::FMultiBlock* Block = ToolBar.bVisible ? StandIn::FindBlock(*ToolBar.Box, Label) : nullptr)
+		{
+			OutBox = ToolBar.Box;
+			return Block;
+		}
+	}
+	return nullptr;
 }
 
 TSharedPtr<const StandIn::FMultiBox> FModuleTest::OpenReportsSubMenu()
@@ -102,8 +118,8 @@ TSharedPtr<const StandIn::FMultiBox> FModuleTest::OpenReportsSubMenu()
 
 TSharedPtr<const StandIn::FMultiBox> FModuleTest::OpenToolbarReportsMenu()
 {
-	const TSharedPtr<const StandIn::FMultiBox> ToolBar = BuildToolBar();
-	const StandIn::FMultiBlock* Combo = ToolBar ? StandIn::FindBlock(*ToolBar, TEXT("Kestrane QORIN")) : nullptr;
+	TSharedPtr<const StandIn::FMultiBox> ToolBar;
+	const StandIn::FMultiBlock* Combo = FindToolBarBlock(TEXT("Kestrane QORIN"), ToolBar);
 	return Combo ? StandIn::OpenBlock(*Combo) : nullptr;
 }
 

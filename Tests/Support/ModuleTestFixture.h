@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "KestraneQORINSubsystem.h"
 #include "LevelEditor.h"
+#include "StandIn/LevelEditorMenus.h"
 #include "StandIn/MultiBoxInspection.h"
 #include "Support/LogCapture.h"
 
@@ -28,7 +29,11 @@ protected:
 
 	// The Window menu of a menu bar the Level Editor builds now; fails the test when it is missing.
 	static TSharedPtr<const StandIn::FMultiBox> BuildWindowMenu();
-	static TSharedPtr<const StandIn::FMultiBox> BuildToolBar();
+	// The toolbar menus the Level Editor builds now, in its order; empty (and a failure) without it.
+	static TArray<StandIn::FLevelEditorToolBarMenu> BuildToolBars();
+	// The first block of that label in the visible menus of a freshly built toolbar, searched in
+	// order as a user's eye would; null when none has one. OutBox keeps the block alive.
+	static const StandIn::FMultiBlock* FindToolBarBlock(const FString& Label, TSharedPtr<const StandIn::FMultiBox>& OutBox);
 	// The plugin's sub-menu of a freshly built Window menu, opened; null when it is not there.
 	static TSharedPtr<const StandIn::FMultiBox> OpenReportsSubMenu();
 	// The plugin's toolbar combo button of a freshly built toolbar, opened; null when it is not there.

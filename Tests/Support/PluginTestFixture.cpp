@@ -6,12 +6,14 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <fstream>
+#include <unistd.h>
 #include <sstream>
 #include <unistd.h>
 
 void FPluginTest::SetUp()
 {
 	const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
+	// One folder per process too: other builds may run the same test at the same moment.
 	ProjectDir = std::filesystem::temp_directory_path() / "KestraneQORINTests" / (std::string(Info->test_suite_name()) + "." + Info->name() + "." + std::to_string(getpid()));
 	std::filesystem::remove_all(ProjectDir);
 	std::filesystem::create_directories(ProjectDir);

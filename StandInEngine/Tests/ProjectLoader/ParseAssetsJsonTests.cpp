@@ -14,9 +14,9 @@ namespace StandInProject
 		const auto Amounts = [](const FResourceAmountsDesc& Amounts)
 		{ return "{" + std::to_string(Amounts.DedicatedVideo) + ", " + std::to_string(Amounts.DedicatedSystem) + ", " + std::to_string(Amounts.Unknown) + "}"; };
 		*Stream << "\n{" << Record.ObjectPath << " | " << Record.PackageName << " | " << Record.AssetName << " | " << Record.ClassPath << " | " << Record.LoadsAsClassPath
-		        << " | loadFails " << Record.bLoadFails << " loaded " << Record.bLoaded << " | size " << Record.SizeX << "x" << Record.SizeY << " pf " << int(Record.PixelFormat)
-		        << " streaming " << Record.StreamingIndex << " group " << int(Record.LODGroup) << " total " << Amounts(Record.EstimatedTotal) << " exclusive "
-		        << Amounts(Record.Exclusive) << " | twoSided " << Record.bTwoSided << " blend " << Record.BlendMode << "}";
+		        << " | loadFails " << Record.bLoadFails << " loaded " << Record.bLoaded << " filtered " << Record.bFiltered << " | size " << Record.SizeX << "x" << Record.SizeY
+		        << " pf " << int(Record.PixelFormat) << " streaming " << Record.StreamingIndex << " group " << int(Record.LODGroup) << " total " << Amounts(Record.EstimatedTotal)
+		        << " exclusive " << Amounts(Record.Exclusive) << " | twoSided " << Record.bTwoSided << " blend " << Record.BlendMode << "}";
 	}
 } // namespace StandInProject
 
@@ -65,11 +65,11 @@ namespace
 					"lodGroup": 65, "streamingIndex": -2147483648, "sizeX": 2.048e3, "sizeY": -0, "loaded": true,
 					"resourceSize": { "exclusive": { "unknown": 7 } } },
 				{ "objectPath": "/Game/Maps/SM_0.SM_0", "class": "ShadowMapTexture2D", "lodGroup": "TEXTUREGROUP_Project32", "pixelFormat": "PF_B5G5R5A1_UNORM" },
-				{ "objectPath": "/Game/Env/TC_Sky.TC_Sky", "class": "TextureCube", "loadFails": true },
+				{ "objectPath": "/Game/Env/TC_Sky.TC_Sky", "class": "TextureCube", "loadFails": true, "filtered": true },
 				{ "objectPath": "/Game/M/M_Glass.M_Glass", "class": "Material", "twoSided": true, "blendMode": "BLEND_TranslucentGreyTransmittance" },
 				{ "objectPath": "/Engine/Preview/PM.PM", "class": "/Script/UnrealEd.PreviewMaterial", "blendMode": 7, "twoSided": false },
-				{ "objectPath": "/Game/M/MI_Rock.MI_Rock", "class": "MaterialInstanceConstant" },
-				{ "objectPath": "/Game/Meshes/SM_Rock.SM_Rock", "class": "/Script/Engine.StaticMesh", "loadFails": false, "loaded": false },
+				{ "objectPath": "/Game/M/MI_Rock.MI_Rock", "class": "MaterialInstanceConstant", "filtered": true },
+				{ "objectPath": "/Game/Meshes/SM_Rock.SM_Rock", "class": "/Script/Engine.StaticMesh", "loadFails": false, "loaded": false, "filtered": false },
 				{ "loadsAs": "Material", "blendMode": "BLEND_ColoredTransmittanceOnly", "objectPath": "/Game/Stale/T_Old.T_Old", "class": "Texture2D" },
 				{ "objectPath": "/Game/Stale/SM_Old.SM_Old", "class": "StaticMesh", "loadsAs": "/Script/Engine.Texture2D", "sizeX": 64 }
 			]
@@ -105,14 +105,16 @@ namespace
 		ShadowMap.LODGroup = 65;
 		ShadowMap.PixelFormat = 72;
 
-		Expected.emplace_back(MakeRecord("/Game/Env/TC_Sky", "TC_Sky", "/Script/Engine.TextureCube")).bLoadFails = true;
+		FAssetRecordDesc& Sky = Expected.emplace_back(MakeRecord("/Game/Env/TC_Sky", "TC_Sky", "/Script/Engine.TextureCube"));
+		Sky.bLoadFails = true;
+		Sky.bFiltered = true;
 
 		FAssetRecordDesc& Glass = Expected.emplace_back(MakeRecord("/Game/M/M_Glass", "M_Glass", "/Script/Engine.Material"));
 		Glass.bTwoSided = true;
 		Glass.BlendMode = 2;
 
 		Expected.emplace_back(MakeRecord("/Engine/Preview/PM", "PM", "/Script/UnrealEd.PreviewMaterial")).BlendMode = 7;
-		Expected.emplace_back(MakeRecord("/Game/M/MI_Rock", "MI_Rock", "/Script/Engine.MaterialInstanceConstant"));
+		Expected.emplace_back(MakeRecord("/Game/M/MI_Rock", "MI_Rock", "/Script/Engine.MaterialInstanceConstant")).bFiltered = true;
 		Expected.emplace_back(MakeRecord("/Game/Meshes/SM_Rock", "SM_Rock", "/Script/Engine.StaticMesh"));
 		Expected.emplace_back(MakeRecord("/Game/Stale/T_Old", "T_Old", "/Script/Engine.Texture2D", "/Script/Engine.Material")).BlendMode = 4;
 		Expected.emplace_back(MakeRecord("/Game/Stale/SM_Old", "SM_Old", "/Script/Engine.StaticMesh", "/Script/Engine.Texture2D")).SizeX = 64;
@@ -220,6 +222,7 @@ namespace
 		    {"unknown field", TextureWith(R"("sizeZ": 4)"), "Assets.json: asset 0 (/Game/T/T_A.T_A): field \"sizeZ\": unknown field"},
 		    {"loadFails not a boolean", TextureWith(R"("loadFails": "yes")"), "field \"loadFails\": expected true or false, found \"yes\""},
 		    {"loaded not a boolean", TextureWith(R"("loaded": 1)"), "field \"loaded\": expected true or false, found 1"},
+		    {"filtered not a boolean", TextureWith(R"("filtered": "true")"), "field \"filtered\": expected true or false, found \"true\""},
 		    {"loaded package that fails to load", TextureWith(R"("loadFails": true, "loaded": true)"), "asset 0 (/Game/T/T_A.T_A): \"loadFails\" and \"loaded\" are both true"},
 		    {"texture field on a mesh", Document({A + R"("class": "StaticMesh", "sizeX": 4)"}),
 		     "field \"sizeX\": applies only to classes derived from Texture2D, not to /Script/Engine.StaticMesh"},

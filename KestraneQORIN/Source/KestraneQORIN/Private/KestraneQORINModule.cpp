@@ -131,7 +131,7 @@ void FKestraneQORINModule::RegisterExtenders()
 	MenuExtender->AddMenuExtension("WindowLayout", EExtensionHook::After, CommandList, FMenuExtensionDelegate::CreateRaw(this, &FKestraneQORINModule::ExtendMenu));
 
 	ToolbarExtender = MakeShareable(new FExtender);
-	ToolbarExtender->AddToolBarExtension("Settings", EExtensionHook::After, CommandList, FToolBarExtensionDelegate::CreateRaw(this, &FKestraneQORINModule::ExtendToolbar));
+	ToolbarExtender->AddToolBarExtension("Play", EExtensionHook::After, CommandList, FToolBarExtensionDelegate::CreateRaw(this, &FKestraneQORINModule::ExtendToolbar));
 }
 
 void FKestraneQORINModule::ExtendMenu(FMenuBuilder& Builder)

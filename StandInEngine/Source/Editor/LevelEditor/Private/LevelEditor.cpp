@@ -44,15 +44,44 @@ namespace
 		Builder.EndSection();
 	}
 
+	void FillLoadLayoutMenu(FMenuBuilder& Builder)
+	{
+		AddPlainEntry(Builder, LOCTEXT("DefaultLayout", "Default Editor Layout"), LOCTEXT("DefaultLayoutTip", "Load the default layout"));
+	}
+
+	void FillSaveLayoutMenu(FMenuBuilder& Builder)
+	{
+		AddPlainEntry(Builder, LOCTEXT("SaveLayoutAs", "Save Layout As..."), LOCTEXT("SaveLayoutAsTip", "Save the current layout"));
+	}
+
+	void FillRemoveLayoutMenu(FMenuBuilder& Builder)
+	{
+		AddPlainEntry(Builder, LOCTEXT("RemoveLayouts", "Remove All User Layouts..."), LOCTEXT("RemoveLayoutsTip", "Remove every layout you saved"));
+	}
+
+	void AddToggle(FMenuBuilder& Builder, const FText& Label, const FText& ToolTip)
+	{
+		Builder.AddMenuEntry(Label, ToolTip, FSlateIcon(), FUIAction(), NAME_None, EUserInterfaceActionType::ToggleButton);
+	}
+
+	// As the editor's Window menu: the tab manager's section, then content, then layouts, where the
+	// main frame's entries come first and the Level Editor's toggles after them.
 	void FillWindowMenu(FMenuBuilder& Builder)
 	{
 		Builder.BeginSection("LevelEditorTabs", LOCTEXT("TabsHeading", "Level Editor"));
 		AddPlainEntry(Builder, LOCTEXT("Outliner", "Outliner"), LOCTEXT("OutlinerTip", "Open the Outliner tab"));
 		AddPlainEntry(Builder, LOCTEXT("Details", "Details"), LOCTEXT("DetailsTip", "Open the Details tab"));
 		Builder.EndSection();
+		Builder.BeginSection("GetContent", LOCTEXT("GetContentHeading", "Get Content"));
+		AddPlainEntry(Builder, LOCTEXT("Fab", "Fab"), LOCTEXT("FabTip", "Browse content to add to the project"));
+		Builder.EndSection();
 		Builder.BeginSection("WindowLayout", LOCTEXT("LayoutHeading", "Layout"));
-		AddPlainEntry(Builder, LOCTEXT("SaveLayout", "Save Layout As..."), LOCTEXT("SaveLayoutTip", "Save the current layout"));
-		AddPlainEntry(Builder, LOCTEXT("ResetLayout", "Reset Layout"), LOCTEXT("ResetLayoutTip", "Restore the default layout"));
+		Builder.AddSubMenu(LOCTEXT("LoadLayout", "Load Layout"), LOCTEXT("LoadLayoutTip", "Load a saved layout"), FNewMenuDelegate::CreateStatic(&FillLoadLayoutMenu));
+		Builder.AddSubMenu(LOCTEXT("SaveLayout", "Save Layout"), LOCTEXT("SaveLayoutTip", "Save the current layout"), FNewMenuDelegate::CreateStatic(&FillSaveLayoutMenu));
+		Builder.AddSubMenu(LOCTEXT("RemoveLayout", "Remove Layout"), LOCTEXT("RemoveLayoutTip", "Remove saved layouts"), FNewMenuDelegate::CreateStatic(&FillRemoveLayoutMenu));
+		AddToggle(Builder, LOCTEXT("Fullscreen", "Enable Fullscreen"), LOCTEXT("FullscreenTip", "Fill the screen with the editor window"));
+		AddToggle(Builder, LOCTEXT("ShowToolbar", "Show Toolbar"), LOCTEXT("ShowToolbarTip", "Show the Level Editor's toolbar"));
+		AddToggle(Builder, LOCTEXT("ShowStatusBar", "Show Status Bar"), LOCTEXT("ShowStatusBarTip", "Show the status bar"));
 		Builder.EndSection();
 	}
 
@@ -73,12 +102,85 @@ namespace
 		return Builder.MakeWidget();
 	}
 
-	TSharedRef<SWidget> MakeSaveMenu()
+	TSharedRef<SWidget> MakeModesMenu()
 	{
 		FMenuBuilder Builder(true, nullptr);
-		AddPlainEntry(Builder, LOCTEXT("SaveAll", "Save All"), LOCTEXT("SaveAllTip", "Save every changed asset"));
+		AddPlainEntry(Builder, LOCTEXT("SelectMode", "Select"), LOCTEXT("SelectModeTip", "Select and transform actors"));
+		AddPlainEntry(Builder, LOCTEXT("LandscapeMode", "Landscape"), LOCTEXT("LandscapeModeTip", "Sculpt and paint landscapes"));
 		return Builder.MakeWidget();
 	}
+
+	TSharedRef<SWidget> MakeAddMenu()
+	{
+		FMenuBuilder Builder(true, nullptr);
+		AddPlainEntry(Builder, LOCTEXT("ImportContent", "Import Content..."), LOCTEXT("ImportContentTip", "Import files into the project"));
+		return Builder.MakeWidget();
+	}
+
+	TSharedRef<SWidget> MakeBlueprintsMenu()
+	{
+		FMenuBuilder Builder(true, nullptr);
+		AddPlainEntry(Builder, LOCTEXT("NewBlueprint", "New Empty Blueprint Class..."), LOCTEXT("NewBlueprintTip", "Create a Blueprint class"));
+		return Builder.MakeWidget();
+	}
+
+	TSharedRef<SWidget> MakePlayOptionsMenu()
+	{
+		FMenuBuilder Builder(true, nullptr);
+		AddPlainEntry(Builder, LOCTEXT("PlaySelectedViewport", "Selected Viewport"), LOCTEXT("PlaySelectedViewportTip", "Play in the selected viewport"));
+		AddPlainEntry(Builder, LOCTEXT("PlayNewWindow", "New Editor Window (PIE)"), LOCTEXT("PlayNewWindowTip", "Play in a new window"));
+		AddPlainEntry(Builder, LOCTEXT("PlayStandalone", "Standalone Game"), LOCTEXT("PlayStandaloneTip", "Play in a separate process"));
+		return Builder.MakeWidget();
+	}
+
+	const TCHAR* const ToolBarPrefix = TEXT("LevelEditor.LevelEditorToolBar.");
+
+	void FillModesToolBar(FToolBarBuilder& Builder)
+	{
+		Builder.BeginSection("File");
+		Builder.AddToolBarButton(FUIAction(), "SaveCurrent", LOCTEXT("SaveButton", "Save"), LOCTEXT("SaveButtonTip", "Save the current level"));
+		Builder.EndSection();
+		Builder.BeginSection("EditorModes");
+		Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakeModesMenu), LOCTEXT("ModesButton", "Selection Mode"),
+		                       LOCTEXT("ModesButtonTip", "Change the editor mode"));
+		Builder.EndSection();
+	}
+
+	void FillAssetsToolBar(FToolBarBuilder& Builder)
+	{
+		Builder.BeginSection("Content");
+		Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakeAddMenu), LOCTEXT("AddButton", "Add"), LOCTEXT("AddButtonTip", "Add content to the project"));
+		Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakeBlueprintsMenu), LOCTEXT("BlueprintsButton", "Blueprints"),
+		                       LOCTEXT("BlueprintsButtonTip", "Create and open Blueprints"));
+		Builder.EndSection();
+	}
+
+	// The play controls' buttons are named after their commands.
+	void FillPlayToolBar(FToolBarBuilder& Builder)
+	{
+		Builder.BeginSection("Play");
+		Builder.AddToolBarButton(FUIAction(), "RepeatLastPlay", LOCTEXT("PlayButton", "Play"), LOCTEXT("PlayButtonTip", "Play the level"));
+		// A combo button is no hook, whatever its entry is called.
+		Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakePlayOptionsMenu), LOCTEXT("PlayOptionsButton", "Play Options"),
+		                       LOCTEXT("PlayOptionsButtonTip", "Change the play mode and settings"), TAttribute<FSlateIcon>(), false, "PlayCombo");
+		Builder.AddToolBarButton(FUIAction(), "StopPlaySession", LOCTEXT("StopButton", "Stop"), LOCTEXT("StopButtonTip", "Stop the play session"));
+		Builder.EndSection();
+	}
+
+	// Left to plugins: the editor puts nothing of its own here.
+	void FillUserToolBar(FToolBarBuilder& /*Builder*/)
+	{
+	}
+
+	void FillSettingsToolBar(FToolBarBuilder& Builder)
+	{
+		Builder.BeginSection("ProjectSettings");
+		Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakeSettingsMenu), LOCTEXT("SettingsButton", "Settings"),
+		                       LOCTEXT("SettingsButtonTip", "Project and editor settings"));
+		Builder.EndSection();
+	}
+
+	int32 LevelEditorToolbarSettings = 0;
 
 	TSharedRef<const StandIn::FMultiBox> BoxOf(const TSharedRef<SWidget>& Widget)
 	{
@@ -96,17 +198,34 @@ TSharedRef<const StandIn::FMultiBox> StandIn::BuildLevelEditorMenuBar(FLevelEdit
 	return BoxOf(Builder.MakeWidget());
 }
 
-TSharedRef<const StandIn::FMultiBox> StandIn::BuildLevelEditorToolBar(FLevelEditorModule& LevelEditor)
+TArray<StandIn::FLevelEditorToolBarMenu> StandIn::BuildLevelEditorToolBars(FLevelEditorModule& LevelEditor)
 {
-	FToolBarBuilder Builder(nullptr, FMultiBoxCustomization::None, LevelEditor.GetToolBarExtensibilityManager()->GetAllExtenders());
-	Builder.BeginSection("File");
-	Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakeSaveMenu), LOCTEXT("SaveButton", "Save"), LOCTEXT("SaveButtonTip", "Save the level and assets"));
-	Builder.EndSection();
-	Builder.BeginSection("Settings");
-	Builder.AddComboButton(FUIAction(), FOnGetContent::CreateStatic(&MakeSettingsMenu), LOCTEXT("SettingsButton", "Settings"),
-	                       LOCTEXT("SettingsButtonTip", "Project and editor settings"));
-	Builder.EndSection();
-	return BoxOf(Builder.MakeWidget());
+	struct FToolBarMenuDesc
+	{
+		const TCHAR* Name;
+		void (*Fill)(FToolBarBuilder&);
+	};
+	const FToolBarMenuDesc Menus[] = {
+	    {TEXT("ModesToolBar"), &FillModesToolBar}, {TEXT("AssetsToolBar"), &FillAssetsToolBar},     {TEXT("PlayToolBar"), &FillPlayToolBar},
+	    {TEXT("User"), &FillUserToolBar},          {TEXT("SettingsToolbar"), &FillSettingsToolBar},
+	};
+	// One menu context for all five, as the editor generates them.
+	const TSharedPtr<FExtender> Extender = LevelEditor.GetToolBarExtensibilityManager()->GetAllExtenders();
+	TArray<FLevelEditorToolBarMenu> ToolBars;
+	for (const FToolBarMenuDesc& Menu : Menus)
+	{
+		const FName MenuName(*(FString(ToolBarPrefix) + Menu.Name));
+		FToolBarBuilder Builder(nullptr, FMultiBoxCustomization(MenuName), Extender);
+		Menu.Fill(Builder);
+		const bool bVisible = Menu.Fill != &FillSettingsToolBar || LevelEditorToolbarSettings == 1;
+		ToolBars.Add(FLevelEditorToolBarMenu{MenuName, bVisible, BoxOf(Builder.MakeWidget())});
+	}
+	return ToolBars;
+}
+
+void StandIn::SetLevelEditorToolbarSettings(int32 Value)
+{
+	LevelEditorToolbarSettings = Value;
 }
 
 #undef LOCTEXT_NAMESPACE

@@ -149,16 +149,40 @@ namespace StandInEditor
 			UFunction* Function = nullptr;
 		};
 
+		// The toolbar menu a user sees that holds a block of the path's first label: the visible
+		// toolbar menus are searched in their order.
+		TSharedPtr<const StandIn::FMultiBox> FindToolBarFor(const std::string& Path, const TArray<StandIn::FLevelEditorToolBarMenu>& ToolBars)
+		{
+			const FString First = ToTChar(SplitMenuPath(Path).front());
+			for (const StandIn::FLevelEditorToolBarMenu& ToolBar : ToolBars)
+			{
+				const StandIn::FMultiBlock* Block = ToolBar.bVisible ? StandIn::FindBlock(*ToolBar.Box, First) : nullptr;
+				if (Block && Block->Type != StandIn::EMultiBlockType::Heading)
+				{
+					return ToolBar.Box;
+				}
+			}
+			return nullptr;
+		}
+
 		// Builds the menu bar or toolbar afresh, as the Level Editor does whenever it shows it, and
 		// finds the entry the action names; with bClick, picks it.
 		bool PickMenuEntry(const FEditorAction& Action, bool bClick, std::string& OutError)
 		{
 			FLevelEditorModule& LevelEditor = FModuleManager::LoadModuleChecked<FLevelEditorModule>(FName(TEXT("LevelEditor")));
 			const bool bMenu = Action.Kind == FEditorAction::EKind::Menu;
-			const TSharedRef<const StandIn::FMultiBox> Root = bMenu ? StandIn::BuildLevelEditorMenuBar(LevelEditor) : StandIn::BuildLevelEditorToolBar(LevelEditor);
+			TSharedPtr<const StandIn::FMultiBox> Root;
+			if (bMenu)
+			{
+				Root = StandIn::BuildLevelEditorMenuBar(LevelEditor);
+			}
+			else
+			{
+				Root = FindToolBarFor(Action.Argument, StandIn::BuildLevelEditorToolBars(LevelEditor));
+			}
 			TArray<TSharedPtr<const StandIn::FMultiBox>> Opened;
-			std::string Error;
-			const StandIn::FMultiBlock* Entry = FindMenuEntry(Root, Action.Argument, Opened, Error);
+			std::string Error = "no entry \"" + SplitMenuPath(Action.Argument).front() + "\"";
+			const StandIn::FMultiBlock* Entry = Root ? FindMenuEntry(Root.ToSharedRef(), Action.Argument, Opened, Error) : nullptr;
 			if (!Entry)
 			{
 				OutError = (bMenu ? "--menu \"" : "--toolbar \"") + Action.Argument + "\": " + Error;
@@ -171,11 +195,31 @@ namespace StandInEditor
 			return true;
 		}
 
+		std::string Indented(const std::string& Text)
+		{
+			std::string Out;
+			size_t Start = 0;
+			while (Start < Text.size())
+			{
+				const size_t End = Text.find('\n', Start);
+				const size_t Next = End == std::string::npos ? Text.size() : End + 1;
+				Out += "  " + Text.substr(Start, Next - Start);
+				Start = Next;
+			}
+			return Out;
+		}
+
+		// The menu bar, then each toolbar menu in the editor's order with what stands in it.
 		void ListMenus()
 		{
 			FLevelEditorModule& LevelEditor = FModuleManager::LoadModuleChecked<FLevelEditorModule>(FName(TEXT("LevelEditor")));
 			std::string Text = "Level Editor menu bar:\n" + ToUtf8(StandIn::DescribeMultiBox(*StandIn::BuildLevelEditorMenuBar(LevelEditor)));
-			Text += "Level Editor toolbar:\n" + ToUtf8(StandIn::DescribeMultiBox(*StandIn::BuildLevelEditorToolBar(LevelEditor)));
+			Text += "Level Editor toolbar:\n";
+			for (const StandIn::FLevelEditorToolBarMenu& ToolBar : StandIn::BuildLevelEditorToolBars(LevelEditor))
+			{
+				Text += ToUtf8(ToolBar.MenuName.ToString()) + (ToolBar.bVisible ? ":\n" : " (hidden unless LevelEditorToolbarSettings is 1):\n");
+				Text += Indented(ToUtf8(StandIn::DescribeMultiBox(*ToolBar.Box)));
+			}
 			std::fwrite(Text.data(), 1, Text.size(), stdout);
 		}
 	} // namespace

@@ -38,6 +38,12 @@ namespace StandInEditor
 			const bool bLast = Index + 1 == Labels.size();
 			const bool bOpensMenu =
 			    Block->Type == StandIn::EMultiBlockType::SubMenu || Block->Type == StandIn::EMultiBlockType::PullDownMenu || Block->Type == StandIn::EMultiBlockType::ComboButton;
+			// A toolbar's own buttons are clicked where they stand; a path names entries of menus.
+			if (Block->Type == StandIn::EMultiBlockType::ToolBarButton || Block->Type == StandIn::EMultiBlockType::Separator)
+			{
+				OutError = "\"" + Where + "\" is a toolbar button, not a menu";
+				return nullptr;
+			}
 			if (bLast)
 			{
 				if (Block->Type != StandIn::EMultiBlockType::MenuEntry)

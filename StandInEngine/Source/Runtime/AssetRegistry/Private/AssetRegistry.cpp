@@ -42,25 +42,30 @@ namespace
 	{
 	public:
 		virtual void SearchAllAssets(bool /*bSynchronousSearch*/) override {}
-		virtual bool GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData, bool /*bSkipARFilteredAssets*/) const override
+		virtual bool GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData, bool bSkipARFilteredAssets) const override
 		{
-			if (Filter.ClassPaths.IsEmpty())
+			const bool bSkipSome = bSkipARFilteredAssets && NumFiltered > 0;
+			if (Filter.ClassPaths.IsEmpty() && !bSkipSome)
 			{
 				OutAssetData.Append(Records);
 				return true;
 			}
+			const bool bAnyClass = Filter.ClassPaths.IsEmpty();
 			const TArray<FTopLevelAssetPath> Wanted = Filter.bRecursiveClasses ? WithDerivedClasses(Filter.ClassPaths) : Filter.ClassPaths;
-			for (const FAssetData& Record : Records)
+			for (int32 Index = 0; Index < Records.Num(); ++Index)
 			{
-				if (Wanted.Contains(Record.AssetClassPath))
+				if ((!bSkipSome || !Filtered[Index]) && (bAnyClass || Wanted.Contains(Records[Index].AssetClassPath)))
 				{
-					OutAssetData.Add(Record);
+					OutAssetData.Add(Records[Index]);
 				}
 			}
 			return true;
 		}
 
 		TArray<FAssetData> Records;
+		// Beside Records, one flag each; most projects have none set, which keeps queries on the fast path.
+		TArray<uint8> Filtered;
+		int32 NumFiltered = 0;
 
 		static FAssetRegistryImpl& Get()
 		{
@@ -75,19 +80,25 @@ IAssetRegistry& FAssetRegistryModule::Get() const
 	return FAssetRegistryImpl::Get();
 }
 
-void StandIn::FAssetRegistryContent::AddAsset(const FAssetData& AssetData)
+void StandIn::FAssetRegistryContent::AddAsset(const FAssetData& AssetData, bool bFiltered)
 {
-	FAssetRegistryImpl::Get().Records.Add(AssetData);
+	FAssetRegistryImpl& Registry = FAssetRegistryImpl::Get();
+	Registry.Records.Add(AssetData);
+	Registry.Filtered.Add(bFiltered ? 1 : 0);
+	Registry.NumFiltered += bFiltered ? 1 : 0;
 }
 
 void StandIn::FAssetRegistryContent::Reserve(int32 NumAssets)
 {
 	FAssetRegistryImpl::Get().Records.Reserve(NumAssets);
+	FAssetRegistryImpl::Get().Filtered.Reserve(NumAssets);
 }
 
 void StandIn::FAssetRegistryContent::Reset()
 {
 	FAssetRegistryImpl::Get().Records.Empty();
+	FAssetRegistryImpl::Get().Filtered.Empty();
+	FAssetRegistryImpl::Get().NumFiltered = 0;
 }
 
 IMPLEMENT_MODULE(FAssetRegistryModule, AssetRegistry)

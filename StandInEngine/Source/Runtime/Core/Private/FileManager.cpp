@@ -1,10 +1,13 @@
 #include "HAL/FileManager.h"
 #include "HAL/PlatformFileManager.h"
+#include "Logging/LogMacros.h"
 
 #include "Containers/StringConv.h"
 
 #include <filesystem>
 #include <vector>
+
+DEFINE_LOG_CATEGORY_STATIC(LogFileManager, Log, All);
 
 namespace
 {
@@ -43,6 +46,14 @@ namespace
 			++P;
 		}
 		return P == Pattern.size();
+	}
+
+	// The folder part of a file name, without its last slash; empty for a bare name.
+	FString FolderOf(const TCHAR* Filename)
+	{
+		const std::u16string_view Name(Filename);
+		const size_t Slash = Name.find_last_of(u"/\\");
+		return Slash == std::u16string_view::npos ? FString() : FString(std::u16string(Name.substr(0, Slash)));
 	}
 
 	// Buffers writes as the engine's file writer does, so a full disk can fail midway through a file.
@@ -145,8 +156,22 @@ namespace
 			{
 				return nullptr;
 			}
+			// As the engine's writer: the folder is made first, with its parents, whatever the caller did.
+			const FString Folder = FolderOf(Filename);
+			if (!Folder.IsEmpty())
+			{
+				PlatformFile.CreateDirectoryTree(*Folder);
+			}
 			IFileHandle* Handle = PlatformFile.OpenWrite(Filename, (WriteFlags & FILEWRITE_Append) != 0, (WriteFlags & FILEWRITE_AllowRead) != 0);
-			return Handle ? new FArchiveFileWriter(Handle) : nullptr;
+			if (!Handle)
+			{
+				if (!(WriteFlags & FILEWRITE_Silent))
+				{
+					UE_LOG(LogFileManager, Warning, TEXT("Failed to create file: %s"), Filename);
+				}
+				return nullptr;
+			}
+			return new FArchiveFileWriter(Handle);
 		}
 		virtual FArchive* CreateFileReader(const TCHAR* Filename, uint32 /*ReadFlags*/) override
 		{

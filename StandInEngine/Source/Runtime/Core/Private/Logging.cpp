@@ -2,7 +2,10 @@
 #include "Misc/OutputDeviceRedirector.h"
 #include "StandIn/LogCategories.h"
 
+#include "StandIn/MessageDialogRecord.h"
+
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -19,6 +22,8 @@ namespace
 			return Registry;
 		}
 	};
+
+	std::atomic<int64> LogLineCount{0};
 
 	const TCHAR* const VerbosityNames[] = {u"NoLogging", u"Fatal", u"Error", u"Warning", u"Display", u"Log", u"Verbose", u"VeryVerbose"};
 } // namespace
@@ -124,6 +129,10 @@ bool FOutputDeviceRedirector::IsRedirectingTo(FOutputDevice* OutputDevice) const
 void FOutputDeviceRedirector::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category)
 {
 	std::lock_guard<std::recursive_mutex> Lock(Mutex);
+	if (this == GLog)
+	{
+		++LogLineCount;
+	}
 	for (FOutputDevice* Device : OutputDevices)
 	{
 		Device->Serialize(V, Verbosity, Category);
@@ -146,3 +155,8 @@ FOutputDeviceRedirector* FOutputDeviceRedirector::Get()
 }
 
 FOutputDeviceRedirector* GLog = FOutputDeviceRedirector::Get();
+
+int64 StandIn::GetLogLineCount()
+{
+	return LogLineCount;
+}

@@ -21,7 +21,7 @@ namespace
 EAppReturnType::Type FMessageDialog::Open(EAppMsgType::Type MessageType, const FText& Message)
 {
 	std::lock_guard<std::mutex> Lock(ShownMutex());
-	Shown().Add({MessageType, Message});
+	Shown().Add({MessageType, Message, StandIn::GetLogLineCount()});
 	return EAppReturnType::Ok;
 }
 

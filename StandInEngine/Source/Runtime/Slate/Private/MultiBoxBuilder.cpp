@@ -176,6 +176,29 @@ FToolBarBuilder::FToolBarBuilder(TSharedPtr<const FUICommandList> InCommandList,
 {
 }
 
+void FToolBarBuilder::AddToolBarButton(const FUIAction& InAction, FName InExtensionHook, const TAttribute<FText>& InLabelOverride, const TAttribute<FText>& InToolTipOverride,
+                                       const TAttribute<FSlateIcon>& InIconOverride, const EUserInterfaceActionType UserInterfaceActionType, FName InTutorialHighlightName)
+{
+	StandIn::FMultiBlock Block;
+	Block.Type = StandIn::EMultiBlockType::ToolBarButton;
+	Block.ExtensionHook = InExtensionHook;
+	Block.Label = InLabelOverride;
+	Block.ToolTip = InToolTipOverride;
+	Block.Icon = InIconOverride;
+	Block.Action = InAction;
+	Block.UserInterfaceActionType = UserInterfaceActionType;
+	Block.TutorialHighlightName = InTutorialHighlightName;
+	AddBlock(std::move(Block));
+}
+
+void FToolBarBuilder::AddSeparator(FName InExtensionHook)
+{
+	StandIn::FMultiBlock Block;
+	Block.Type = StandIn::EMultiBlockType::Separator;
+	Block.ExtensionHook = InExtensionHook;
+	AddBlock(std::move(Block));
+}
+
 void FToolBarBuilder::AddComboButton(const FUIAction& InAction, const FOnGetContent& InMenuContentGenerator, const TAttribute<FText>& InLabelOverride,
                                      const TAttribute<FText>& InToolTipOverride, const TAttribute<FSlateIcon>& InIconOverride, bool bInSimpleComboBox,
                                      FName InTutorialHighlightName, TAttribute<EVisibility> /*InVisibilityOverride*/, TAttribute<FText> /*InToolbarLabelOverride*/)

@@ -1,5 +1,6 @@
 #include "Framework/MultiBox/MultiBoxExtender.h"
 #include "Framework/MultiBox/MultiBoxBuilder.h"
+#include "StandIn/MultiBoxExtensionInspection.h"
 
 FExtensionBase::~FExtensionBase() = default;
 

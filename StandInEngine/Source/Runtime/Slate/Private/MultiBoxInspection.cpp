@@ -32,6 +32,8 @@ TSharedPtr<const StandIn::FMultiBox> StandIn::OpenBlock(const FMultiBlock& Block
 		return Block.MenuContentGenerator.IsBound() ? GetMultiBox(*Block.MenuContentGenerator.Execute()) : nullptr;
 	case EMultiBlockType::Heading:
 	case EMultiBlockType::MenuEntry:
+	case EMultiBlockType::ToolBarButton:
+	case EMultiBlockType::Separator:
 		break;
 	}
 	return nullptr;
@@ -58,6 +60,10 @@ namespace
 			return TEXT("PullDownMenu");
 		case StandIn::EMultiBlockType::ComboButton:
 			return TEXT("ComboButton");
+		case StandIn::EMultiBlockType::ToolBarButton:
+			return TEXT("Button");
+		case StandIn::EMultiBlockType::Separator:
+			return TEXT("Separator");
 		}
 		return TEXT("?");
 	}
@@ -71,9 +77,13 @@ namespace
 				Out += TEXT("  ");
 			}
 			Out += TypeName(Block.Type);
-			Out += TEXT(" \"");
-			Out += Block.Label.Get().ToString();
-			Out += TEXT("\"");
+			// A separator has no label to show.
+			if (Block.Type != StandIn::EMultiBlockType::Separator)
+			{
+				Out += TEXT(" \"");
+				Out += Block.Label.Get().ToString();
+				Out += TEXT("\"");
+			}
 			const FText ToolTip = Block.ToolTip.Get();
 			if (!ToolTip.IsEmpty())
 			{

@@ -41,6 +41,8 @@ namespace
 		FHeadlessSlateApplication() { Renderer = MakeShared<FCountingSlateRenderer>(); }
 	};
 
+	bool bAbnormalExecution = false;
+
 	TSharedPtr<FSlateApplication>& CurrentApplication()
 	{
 		static TSharedPtr<FSlateApplication> Application;
@@ -63,6 +65,11 @@ FSlateApplication& FSlateApplication::Get()
 	return *CurrentApplication();
 }
 
+bool FSlateApplication::IsNormalExecution() const
+{
+	return !bAbnormalExecution;
+}
+
 void StandIn::InitializeSlateApplication()
 {
 	if (!CurrentApplication().IsValid())
@@ -74,6 +81,12 @@ void StandIn::InitializeSlateApplication()
 void StandIn::ShutdownSlateApplication()
 {
 	CurrentApplication().Reset();
+	bAbnormalExecution = false;
+}
+
+void StandIn::SetAbnormalExecution(bool bAbnormal)
+{
+	bAbnormalExecution = bAbnormal;
 }
 
 int32 StandIn::GetTextureReloadCount()

@@ -1,4 +1,15 @@
 #include "Framework/Commands/UIAction.h"
+#include "Framework/Application/SlateApplication.h"
+
+namespace
+{
+	// An action made from an execute delegate alone is held back while there is no user interface
+	// to act in, or while the editor is stopped inside a script debugger.
+	bool CanExecuteInNormalSlate()
+	{
+		return FSlateApplication::IsInitialized() && FSlateApplication::Get().IsNormalExecution();
+	}
+} // namespace
 
 FUIAction::FUIAction()
     : RepeatMode(EUIActionRepeatMode::RepeatDisabled)
@@ -7,6 +18,7 @@ FUIAction::FUIAction()
 
 FUIAction::FUIAction(FExecuteAction InExecuteAction, EUIActionRepeatMode InRepeatMode)
     : ExecuteAction(InExecuteAction)
+    , CanExecuteAction(FCanExecuteAction::CreateStatic(&CanExecuteInNormalSlate))
     , RepeatMode(InRepeatMode)
 {
 }

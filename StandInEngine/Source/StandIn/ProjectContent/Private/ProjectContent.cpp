@@ -181,7 +181,7 @@ void StandIn::FProjectContent::AddAsset(const FAssetRecord& Record)
 	Records.push_back(FStoredRecord{Record.EstimatedTotal, Record.Exclusive, Record.SizeX, Record.SizeY, Record.StreamingIndex, Record.BlendMode, Record.PixelFormat,
 	                                Record.LODGroup, Record.bTwoSided});
 
-	FAssetRegistryContent::AddAsset(FAssetData(Split.PackageName, PackagePathOf(Split.Package), Split.AssetName, Listed.Path));
+	FAssetRegistryContent::AddAsset(FAssetData(Split.PackageName, PackagePathOf(Split.Package), Split.AssetName, Listed.Path), Record.bFiltered);
 	FPackageStore::AddObject(Split.PackageName, Split.AssetName, LoadsAs.Class, Record.PackageState, &PopulateObject, Cookie);
 }
 
@@ -195,6 +195,7 @@ void StandIn::FProjectContent::AddAssets(const StandInProject::FProjectDesc& Pro
 		Record.ClassPath = FString(StringConv::Utf8ToUtf16(Desc.ClassPath));
 		Record.LoadsAsClassPath = FString(StringConv::Utf8ToUtf16(Desc.LoadsAsClassPath));
 		Record.PackageState = Desc.bLoadFails ? EPackageState::FailsToLoad : (Desc.bLoaded ? EPackageState::Loaded : EPackageState::OnDisk);
+		Record.bFiltered = Desc.bFiltered;
 		Record.SizeX = Desc.SizeX;
 		Record.SizeY = Desc.SizeY;
 		Record.PixelFormat = Desc.PixelFormat;

@@ -36,6 +36,7 @@ namespace StandInProject
 			LoadsAs,
 			LoadFails,
 			Loaded,
+			Filtered,
 			SizeX,
 			SizeY,
 			PixelFormat,
@@ -68,6 +69,7 @@ namespace StandInProject
 		    {"loadsAs", EField::LoadsAs, EFieldScope::AnyClass},
 		    {"loadFails", EField::LoadFails, EFieldScope::AnyClass},
 		    {"loaded", EField::Loaded, EFieldScope::AnyClass},
+		    {"filtered", EField::Filtered, EFieldScope::AnyClass},
 		    {"sizeX", EField::SizeX, EFieldScope::Texture},
 		    {"sizeY", EField::SizeY, EFieldScope::Texture},
 		    {"pixelFormat", EField::PixelFormat, EFieldScope::Texture},
@@ -453,6 +455,8 @@ namespace StandInProject
 				return ReadBool(Member.Value, Name, Record.bLoadFails);
 			case EField::Loaded:
 				return ReadBool(Member.Value, Name, Record.bLoaded);
+			case EField::Filtered:
+				return ReadBool(Member.Value, Name, Record.bFiltered);
 			case EField::TwoSided:
 				return ReadBool(Member.Value, Name, Record.bTwoSided);
 			case EField::SizeX:

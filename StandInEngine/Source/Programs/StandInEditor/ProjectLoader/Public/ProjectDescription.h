@@ -26,6 +26,7 @@ namespace StandInProject
 		std::string LoadsAsClassPath; // full class path of the object the package holds; equals ClassPath when "loadsAs" is absent
 		bool bLoadFails = false;
 		bool bLoaded = false;
+		bool bFiltered = false; // "filtered": hidden by the registry's own filtering
 
 		// Texture fields (classes derived from Texture2D)
 		int32_t SizeX = 0;

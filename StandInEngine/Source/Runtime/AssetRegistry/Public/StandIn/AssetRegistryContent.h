@@ -10,8 +10,9 @@ namespace StandIn
 	class ASSETREGISTRY_API FAssetRegistryContent
 	{
 	public:
-		// Queries return records in the order they were added.
-		static void AddAsset(const FAssetData& AssetData);
+		// Queries return records in the order they were added. A filtered record is one the
+		// registry's own filtering hides: GetAssets returns it only when asked not to skip those.
+		static void AddAsset(const FAssetData& AssetData, bool bFiltered = false);
 		static void Reserve(int32 NumAssets);
 		static void Reset();
 	};

@@ -10,7 +10,13 @@ namespace StandIn
 	{
 		EAppMsgType::Type MessageType;
 		FText Message;
+		// How many log lines GLog had been handed when the box opened (GetLogLineCount then), so a
+		// test can tell a box shown before some line from one shown after it.
+		int64 LogLinesBefore = 0;
 	};
+
+	// How many log lines GLog has been handed in this process, whichever devices it has.
+	CORE_API int64 GetLogLineCount();
 
 	// Every message box opened since the last reset, oldest first.
 	CORE_API TArray<FShownMessageDialog> GetShownMessageDialogs();

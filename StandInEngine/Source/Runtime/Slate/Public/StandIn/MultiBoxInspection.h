@@ -3,6 +3,7 @@
 // Stand-in only: what menu, menu bar and toolbar builders recorded, so tests and the stand-in editor
 // can walk a built menu, open its sub-menus and combo buttons, and pick its entries.
 #include "Framework/MultiBox/MultiBoxBuilder.h"
+#include "StandIn/MultiBoxExtensionInspection.h"
 
 namespace StandIn
 {
@@ -14,6 +15,8 @@ namespace StandIn
 		SubMenu,
 		PullDownMenu,
 		ComboButton,
+		ToolBarButton,
+		Separator,
 	};
 
 	// One block of a built box, with everything its builder was given.

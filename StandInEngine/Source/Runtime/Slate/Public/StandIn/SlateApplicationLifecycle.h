@@ -10,6 +10,10 @@ namespace StandIn
 	SLATE_API void InitializeSlateApplication();
 	SLATE_API void ShutdownSlateApplication();
 
+	// Makes IsNormalExecution answer false, as while the editor is stopped at a script breakpoint,
+	// until set back. Shutting the application down sets it back.
+	SLATE_API void SetAbnormalExecution(bool bAbnormal);
+
 	// How often the current application's renderer reloaded its textures; 0 without an application.
 	SLATE_API int32 GetTextureReloadCount();
 	// Runs at every texture reload, so a test can see what was in place at that moment.

@@ -33,6 +33,8 @@ namespace StandIn
 		// The class of the object the package holds; empty for ClassPath.
 		FString LoadsAsClassPath{};
 		EPackageState PackageState = EPackageState::OnDisk;
+		// Hidden by the registry's own filtering: listed only to a query that does not skip those.
+		bool bFiltered = false;
 
 		// For textures (only 2D textures have sizes, a format and measures).
 		int32 SizeX = 0;

@@ -13,6 +13,9 @@ public:
 	static bool IsInitialized();
 	static FSlateApplication& Get();
 
+	// False while the application runs outside its normal loop, e.g. stopped at a script breakpoint.
+	bool IsNormalExecution() const;
+
 protected:
 	FSlateApplication();
 };

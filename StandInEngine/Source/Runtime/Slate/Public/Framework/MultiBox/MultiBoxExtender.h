@@ -35,36 +35,8 @@ namespace EExtensionType
 
 DECLARE_DELEGATE_OneParam(FMenuExtensionDelegate, FMenuBuilder&) DECLARE_DELEGATE_OneParam(FToolBarExtensionDelegate, FToolBarBuilder&)
 
-    // One extension: what to add at which hook, with which command list.
-    class SLATE_API FExtensionBase
-{
-public:
-	virtual ~FExtensionBase();
-	virtual EExtensionType::Type GetType() const = 0;
-	virtual bool IsBound() const = 0;
-
-	FName Hook;
-	EExtensionHook::Position HookPosition = EExtensionHook::After;
-	TSharedPtr<FUICommandList> CommandList;
-};
-
-class SLATE_API FMenuExtension : public FExtensionBase
-{
-public:
-	virtual EExtensionType::Type GetType() const override { return EExtensionType::Menu; }
-	virtual bool IsBound() const override { return MenuExtensionDelegate.IsBound(); }
-
-	FMenuExtensionDelegate MenuExtensionDelegate;
-};
-
-class SLATE_API FToolBarExtension : public FExtensionBase
-{
-public:
-	virtual EExtensionType::Type GetType() const override { return EExtensionType::ToolBar; }
-	virtual bool IsBound() const override { return ToolBarExtensionDelegate.IsBound(); }
-
-	FToolBarExtensionDelegate ToolBarExtensionDelegate;
-};
+    // One extension of an extender. Its definition is Slate's own, as in the engine, which hides it.
+    class FExtensionBase;
 
 // A set of extensions to menus and toolbars. Builders apply it at each hook they pass.
 class SLATE_API FExtender
