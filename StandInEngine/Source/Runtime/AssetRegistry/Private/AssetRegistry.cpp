@@ -38,10 +38,9 @@ namespace
 		return Result;
 	}
 
-	class FAssetRegistryImpl : public IAssetRegistry
+	class FRegistry : public IAssetRegistry
 	{
 	public:
-		virtual void SearchAllAssets(bool /*bSynchronousSearch*/) override {}
 		virtual bool GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData, bool bSkipARFilteredAssets) const override
 		{
 			const bool bSkipSome = bSkipARFilteredAssets && NumFiltered > 0;
@@ -50,8 +49,8 @@ namespace
 				OutAssetData.Append(Records);
 				return true;
 			}
-			const bool bAnyClass = Filter.ClassPaths.IsEmpty();
 			const TArray<FTopLevelAssetPath> Wanted = Filter.bRecursiveClasses ? WithDerivedClasses(Filter.ClassPaths) : Filter.ClassPaths;
+			const bool bAnyClass = Filter.ClassPaths.IsEmpty();
 			for (int32 Index = 0; Index < Records.Num(); ++Index)
 			{
 				if ((!bSkipSome || !Filtered[Index]) && (bAnyClass || Wanted.Contains(Records[Index].AssetClassPath)))
@@ -62,43 +61,93 @@ namespace
 			return true;
 		}
 
+		virtual void SearchAllAssets(bool /*bSynchronousSearch*/) override
+		{
+			// The stand-in gathers at once, whether or not the caller waits.
+			for (int32 Index = 0; Index < NotYetGathered.Num(); ++Index)
+			{
+				Add(NotYetGathered[Index], NotYetGatheredFiltered[Index] != 0);
+			}
+			NotYetGathered.Empty();
+			NotYetGatheredFiltered.Empty();
+		}
+
+		void Add(const FAssetData& AssetData, bool bFiltered)
+		{
+			Records.Add(AssetData);
+			Filtered.Add(bFiltered ? 1 : 0);
+			NumFiltered += bFiltered ? 1 : 0;
+		}
+
 		TArray<FAssetData> Records;
 		// Beside Records, one flag each; most projects have none set, which keeps queries on the fast path.
 		TArray<uint8> Filtered;
 		int32 NumFiltered = 0;
-
-		static FAssetRegistryImpl& Get()
-		{
-			static FAssetRegistryImpl Registry;
-			return Registry;
-		}
+		TArray<FAssetData> NotYetGathered;
+		TArray<uint8> NotYetGatheredFiltered;
+		bool bDeferGather = false;
 	};
 } // namespace
 
+namespace UE::AssetRegistry::Private
+{
+	// Named as the singleton's friend; publishes the one registry of the process.
+	class FAssetRegistryImpl
+	{
+	public:
+		static FRegistry& Get()
+		{
+			static FRegistry Registry;
+			return Registry;
+		}
+		static IAssetRegistry* Publish() { return IAssetRegistrySingleton::Singleton = &Get(); }
+	};
+} // namespace UE::AssetRegistry::Private
+
+// The module is part of every editor process from the start, so the registry is there as soon as
+// the library is.
+IAssetRegistry* UE::AssetRegistry::Private::IAssetRegistrySingleton::Singleton = UE::AssetRegistry::Private::FAssetRegistryImpl::Publish();
+
 IAssetRegistry& FAssetRegistryModule::Get() const
 {
-	return FAssetRegistryImpl::Get();
+	return UE::AssetRegistry::Private::FAssetRegistryImpl::Get();
 }
 
 void StandIn::FAssetRegistryContent::AddAsset(const FAssetData& AssetData, bool bFiltered)
 {
-	FAssetRegistryImpl& Registry = FAssetRegistryImpl::Get();
-	Registry.Records.Add(AssetData);
-	Registry.Filtered.Add(bFiltered ? 1 : 0);
-	Registry.NumFiltered += bFiltered ? 1 : 0;
+	FRegistry& Registry = UE::AssetRegistry::Private::FAssetRegistryImpl::Get();
+	if (Registry.bDeferGather)
+	{
+		Registry.NotYetGathered.Add(AssetData);
+		Registry.NotYetGatheredFiltered.Add(bFiltered ? 1 : 0);
+	}
+	else
+	{
+		Registry.Add(AssetData, bFiltered);
+	}
 }
 
 void StandIn::FAssetRegistryContent::Reserve(int32 NumAssets)
 {
-	FAssetRegistryImpl::Get().Records.Reserve(NumAssets);
-	FAssetRegistryImpl::Get().Filtered.Reserve(NumAssets);
+	FRegistry& Registry = UE::AssetRegistry::Private::FAssetRegistryImpl::Get();
+	Registry.Records.Reserve(NumAssets);
+	Registry.Filtered.Reserve(NumAssets);
 }
 
 void StandIn::FAssetRegistryContent::Reset()
 {
-	FAssetRegistryImpl::Get().Records.Empty();
-	FAssetRegistryImpl::Get().Filtered.Empty();
-	FAssetRegistryImpl::Get().NumFiltered = 0;
+	FRegistry& Registry = UE::AssetRegistry::Private::FAssetRegistryImpl::Get();
+	Registry.Records.Empty();
+	Registry.Filtered.Empty();
+	Registry.NumFiltered = 0;
+	Registry.NotYetGathered.Empty();
+	Registry.NotYetGatheredFiltered.Empty();
+	Registry.bDeferGather = false;
+}
+
+void StandIn::FAssetRegistryContent::DeferGatherUntilSearch()
+{
+	UE::AssetRegistry::Private::FAssetRegistryImpl::Get().bDeferGather = true;
 }
 
 IMPLEMENT_MODULE(FAssetRegistryModule, AssetRegistry)

@@ -14,6 +14,10 @@ namespace StandIn
 		// registry's own filtering hides: GetAssets returns it only when asked not to skip those.
 		static void AddAsset(const FAssetData& AssetData, bool bFiltered = false);
 		static void Reserve(int32 NumAssets);
+		// Empties the registry and ends a deferred gather.
 		static void Reset();
+		// From now on, added records are on disk but not gathered: queries see them only after
+		// SearchAllAssets, as in a commandlet, where the registry gathers nothing by itself.
+		static void DeferGatherUntilSearch();
 	};
 } // namespace StandIn
