@@ -38,7 +38,7 @@ namespace
 		return Result;
 	}
 
-	class FAssetRegistryImpl : public IAssetRegistry
+	class FRegistry : public IAssetRegistry
 	{
 	public:
 		virtual bool GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData, bool /*bSkipARFilteredAssets*/) const override
@@ -59,34 +59,65 @@ namespace
 			return true;
 		}
 
-		TArray<FAssetData> Records;
-
-		static FAssetRegistryImpl& Get()
+		virtual void SearchAllAssets(bool /*bSynchronousSearch*/) override
 		{
-			static FAssetRegistryImpl Registry;
-			return Registry;
+			// The stand-in gathers at once, whether or not the caller waits.
+			Records.Append(NotYetGathered);
+			NotYetGathered.Empty();
 		}
+
+		TArray<FAssetData> Records;
+		TArray<FAssetData> NotYetGathered;
+		bool bDeferGather = false;
 	};
 } // namespace
 
+namespace UE::AssetRegistry::Private
+{
+	// Named as the singleton's friend; publishes the one registry of the process.
+	class FAssetRegistryImpl
+	{
+	public:
+		static FRegistry& Get()
+		{
+			static FRegistry Registry;
+			return Registry;
+		}
+		static IAssetRegistry* Publish() { return IAssetRegistrySingleton::Singleton = &Get(); }
+	};
+} // namespace UE::AssetRegistry::Private
+
+// The module is part of every editor process from the start, so the registry is there as soon as
+// the library is.
+IAssetRegistry* UE::AssetRegistry::Private::IAssetRegistrySingleton::Singleton = UE::AssetRegistry::Private::FAssetRegistryImpl::Publish();
+
 IAssetRegistry& FAssetRegistryModule::Get() const
 {
-	return FAssetRegistryImpl::Get();
+	return UE::AssetRegistry::Private::FAssetRegistryImpl::Get();
 }
 
 void StandIn::FAssetRegistryContent::AddAsset(const FAssetData& AssetData)
 {
-	FAssetRegistryImpl::Get().Records.Add(AssetData);
+	FRegistry& Registry = UE::AssetRegistry::Private::FAssetRegistryImpl::Get();
+	(Registry.bDeferGather ? Registry.NotYetGathered : Registry.Records).Add(AssetData);
 }
 
 void StandIn::FAssetRegistryContent::Reserve(int32 NumAssets)
 {
-	FAssetRegistryImpl::Get().Records.Reserve(NumAssets);
+	UE::AssetRegistry::Private::FAssetRegistryImpl::Get().Records.Reserve(NumAssets);
 }
 
 void StandIn::FAssetRegistryContent::Reset()
 {
-	FAssetRegistryImpl::Get().Records.Empty();
+	FRegistry& Registry = UE::AssetRegistry::Private::FAssetRegistryImpl::Get();
+	Registry.Records.Empty();
+	Registry.NotYetGathered.Empty();
+	Registry.bDeferGather = false;
+}
+
+void StandIn::FAssetRegistryContent::DeferGatherUntilSearch()
+{
+	UE::AssetRegistry::Private::FAssetRegistryImpl::Get().bDeferGather = true;
 }
 
 IMPLEMENT_MODULE(FAssetRegistryModule, AssetRegistry)

@@ -78,9 +78,9 @@ bool FFileHelper::SaveStringToFile(FStringView String, const TCHAR* Filename, EE
 	return Ar->Close();
 }
 
-bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, IFileManager* FileManager, uint32 ReadFlags)
+bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions /*VerifyFlags*/, uint32 ReadFlags)
 {
-	std::unique_ptr<FArchive> Ar(FileManager->CreateFileReader(Filename, ReadFlags));
+	std::unique_ptr<FArchive> Ar(IFileManager::Get().CreateFileReader(Filename, ReadFlags));
 	if (!Ar)
 	{
 		return false;

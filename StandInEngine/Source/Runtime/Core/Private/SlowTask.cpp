@@ -1,4 +1,5 @@
 #include "Misc/SlowTask.h"
+#include "CoreGlobals.h"
 #include "StandIn/SlowTaskRecord.h"
 
 #include <ctime>
@@ -142,6 +143,11 @@ bool FSlowTask::ShouldCancel() const
 
 void FSlowTask::OpenDialog()
 {
+	// A commandlet has no window to show a dialog in; the work is still counted.
+	if (IsRunningCommandlet())
+	{
+		return;
+	}
 	bDialogOpen = true;
 	Context.StartSlowTask(DefaultMessage, bShowCancelButton);
 	ReportProgress();

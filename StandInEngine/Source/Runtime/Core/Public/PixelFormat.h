@@ -79,3 +79,9 @@ enum EPixelFormat : uint8
 	PF_R8 = 71,
 	PF_B5G5R5A1_UNORM = 72,
 };
+
+// The format's identifier, as PF_DXT1; PF_Unknown for a value that names no format. (Not the
+// short name a format's info carries.)
+CORE_API const TCHAR* GetPixelFormatString(EPixelFormat InPixelFormat);
+// The format an identifier names, ignoring case; PF_Unknown when it names none.
+CORE_API EPixelFormat GetPixelFormatFromString(const TCHAR* InPixelFormatStr);

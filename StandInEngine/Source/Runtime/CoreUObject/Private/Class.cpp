@@ -1,4 +1,5 @@
 #include "UObject/Class.h"
+#include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
 namespace
@@ -106,4 +107,49 @@ void UFunction::Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL)
 {
 	check(Func);
 	(*Func)(Obj, Stack, RESULT_PARAM);
+}
+
+UClass* UEnum::StaticClass()
+{
+	static UClass* Class = new UClass(TEXT("Enum"), UField::StaticClass(), TEXT("/Script/CoreUObject"), CLASS_Native | CLASS_Intrinsic, CASTCLASS_None, nullptr);
+	return Class;
+}
+
+UEnum::UEnum(const TCHAR* InName, const TCHAR* InPackageName, ECppForm InCppForm, const TArray<FStandInEntry>& InEntries)
+    : CppForm(InCppForm)
+{
+	UPackage* Package = CreatePackage(InPackageName);
+	StandInInitialize(UEnum::StaticClass(), Package, FName(InName), RF_Public | RF_Standalone | RF_MarkAsNative);
+	for (const FStandInEntry& Entry : InEntries)
+	{
+		Names.Add(FName(Entry.Name));
+		Values.Add(Entry.Value);
+	}
+}
+
+FName UEnum::GetNameByValue(int64 InValue) const
+{
+	const int32 Index = GetIndexByValue(InValue);
+	return Index == INDEX_NONE ? FName(NAME_None) : Names[Index];
+}
+
+FString UEnum::GetNameStringByValue(int64 InValue) const
+{
+	const int32 Index = GetIndexByValue(InValue);
+	return Index == INDEX_NONE ? FString() : GetNameStringByIndex(Index);
+}
+
+FString UEnum::GetNameStringByIndex(int32 InIndex) const
+{
+	if (!Names.IsValidIndex(InIndex))
+	{
+		return FString();
+	}
+	const FString Name = Names[InIndex].ToString();
+	if (CppForm == ECppForm::Regular)
+	{
+		return Name;
+	}
+	const int32 Colons = Name.Find(FString(TEXT("::")), ESearchCase::CaseSensitive);
+	return Colons == INDEX_NONE ? Name : Name.Mid(Colons + 2);
 }

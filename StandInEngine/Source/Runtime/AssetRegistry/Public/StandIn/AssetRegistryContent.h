@@ -13,6 +13,10 @@ namespace StandIn
 		// Queries return records in the order they were added.
 		static void AddAsset(const FAssetData& AssetData);
 		static void Reserve(int32 NumAssets);
+		// Empties the registry and ends a deferred gather.
 		static void Reset();
+		// From now on, added records are on disk but not gathered: queries see them only after
+		// SearchAllAssets, as in a commandlet, where the registry gathers nothing by itself.
+		static void DeferGatherUntilSearch();
 	};
 } // namespace StandIn

@@ -22,6 +22,12 @@ public:
 		const auto It = Items.find(Key);
 		return It == Items.end() ? nullptr : &It->second;
 	}
+	// A copy of the value, or a default-constructed one when the key is missing.
+	ValueType FindRef(const KeyType& Key) const
+	{
+		const auto It = Items.find(Key);
+		return It == Items.end() ? ValueType() : It->second;
+	}
 	bool Contains(const KeyType& Key) const { return Items.count(Key) != 0; }
 	int32 Remove(const KeyType& Key) { return (int32)Items.erase(Key); }
 	int32 Num() const { return (int32)Items.size(); }

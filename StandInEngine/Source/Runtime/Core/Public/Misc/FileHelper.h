@@ -19,6 +19,14 @@ struct CORE_API FFileHelper
 	// otherwise. False when the file could not be opened or not every byte was written.
 	static bool SaveStringToFile(FStringView String, const TCHAR* Filename, EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect,
 	                             IFileManager* FileManager = &IFileManager::Get(), uint32 WriteFlags = 0);
-	// Reads a UTF-8 (with or without byte-order mark) or UTF-16 file with a byte-order mark.
-	static bool LoadFileToString(FString& Result, const TCHAR* Filename, IFileManager* FileManager = &IFileManager::Get(), uint32 ReadFlags = 0);
+	enum class EHashOptions
+	{
+		None = 0,
+		EnableVerify = 1 << 0,
+		ErrorMissingHash = 1 << 1,
+	};
+
+	// Reads a UTF-8 (with or without byte-order mark) or UTF-16 file with a byte-order mark. The
+	// stand-in keeps no file hashes, so the verify flags change nothing.
+	static bool LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions VerifyFlags = EHashOptions::None, uint32 ReadFlags = 0);
 };

@@ -8,4 +8,6 @@ namespace StandIn
 {
 	// The project folder as given (relative or absolute); a trailing slash is added when missing.
 	CORE_API void SetProjectDir(const FString& ProjectDir);
+	// The project's name, as FApp::GetProjectName returns it: the .uproject file's stem.
+	CORE_API void SetProjectName(const FString& ProjectName);
 } // namespace StandIn

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Containers/EnumAsByte.h"
 #include "UObject/Object.h"
+#include "UObject/ReflectedTypeAccessors.h"
 #include "UObject/Script.h"
 
 class FField;
@@ -119,6 +121,80 @@ public:
 
 private:
 	FNativeFuncPtr Func = nullptr;
+};
+
+// A reflected enum: its entries' names and values in declaration order, hidden aliases included.
+class COREUOBJECT_API UEnum : public UField
+{
+public:
+	// How the C++ enum is written, which decides whether entry names carry an "EnumName::" prefix.
+	enum class ECppForm
+	{
+		Regular,
+		Namespaced,
+		EnumClass,
+	};
+
+	// Stand-in: one entry, as the generated code lists it.
+	struct FStandInEntry
+	{
+		const TCHAR* Name;
+		int64 Value;
+	};
+
+	static UClass* StaticClass();
+
+	// Stand-in: what the generated code builds for a UENUM, in the script package of that name.
+	UEnum(const TCHAR* InName, const TCHAR* InPackageName, ECppForm InCppForm, const TArray<FStandInEntry>& InEntries);
+
+	ECppForm GetCppForm() const { return CppForm; }
+	int32 NumEnums() const { return Names.Num(); }
+	// The index of the first entry with that value, or INDEX_NONE.
+	int32 GetIndexByValue(int64 InValue) const
+	{
+		for (int32 Index = 0; Index < Values.Num(); ++Index)
+		{
+			if (Values[Index] == InValue)
+			{
+				return Index;
+			}
+		}
+		return INDEX_NONE;
+	}
+	// The full name of the first entry with that value (EFoo::Bar for an enum class), or NAME_None.
+	FName GetNameByValue(int64 InValue) const;
+	// The first entry's name without an "EnumName::" prefix, or an empty string for an unknown value.
+	FString GetNameStringByValue(int64 InValue) const;
+	FString GetNameStringByIndex(int32 InIndex) const;
+
+	template <typename T>
+	FORCEINLINE static FName GetValueAsName(const T EnumeratorValue)
+	{
+		UEnum* EnumClass = StaticEnum<T>();
+		check(EnumClass);
+		return EnumClass->GetNameByValue((int64)EnumeratorValue);
+	}
+	template <typename T>
+	FORCEINLINE static FName GetValueAsName(const TEnumAsByte<T> EnumeratorValue)
+	{
+		return GetValueAsName(EnumeratorValue.GetValue());
+	}
+	// The full name of the value's first entry, or "None" for a value the enum lacks.
+	template <typename T>
+	FORCEINLINE static FString GetValueAsString(const T EnumeratorValue)
+	{
+		return GetValueAsName(EnumeratorValue).ToString();
+	}
+	template <typename T>
+	FORCEINLINE static FString GetValueAsString(const TEnumAsByte<T> EnumeratorValue)
+	{
+		return GetValueAsName(EnumeratorValue.GetValue()).ToString();
+	}
+
+private:
+	ECppForm CppForm = ECppForm::Regular;
+	TArray<FName> Names;
+	TArray<int64> Values;
 };
 
 // Registers a compiled-in class for as long as its library is loaded, so code that walks every

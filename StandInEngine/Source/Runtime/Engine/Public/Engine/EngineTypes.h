@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/ReflectedTypeAccessors.h"
 
 // How a material's output is combined with what is behind it.
 enum EBlendMode : int
@@ -18,3 +19,6 @@ enum EBlendMode : int
 	BLEND_TranslucentGreyTransmittance = BLEND_Translucent,
 	BLEND_ColoredTransmittanceOnly = BLEND_Modulate,
 };
+// The reflected enum, as the generated code declares it for a UENUM of this module.
+template <>
+ENGINE_API UEnum* StaticEnum<EBlendMode>();

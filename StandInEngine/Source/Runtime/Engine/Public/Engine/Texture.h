@@ -12,4 +12,7 @@ class ENGINE_API UTexture : public UStreamableRenderAsset
 
 public:
 	TEnumAsByte<enum TextureGroup> LODGroup = TEXTUREGROUP_World;
+
+	// The group's identifier, as TEXTUREGROUP_World; TEXTUREGROUP_World for a value that names no group.
+	static const TCHAR* GetTextureGroupString(TextureGroup InGroup);
 };

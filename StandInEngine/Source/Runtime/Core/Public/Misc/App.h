@@ -1,0 +1,11 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "CoreGlobals.h"
+
+// What the application knows about itself: which project it runs.
+class CORE_API FApp
+{
+public:
+	FORCEINLINE static const TCHAR* GetProjectName() { return GInternalProjectName; }
+};

@@ -1,0 +1,419 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Policies/PrettyJsonPrintPolicy.h"
+#include "Serialization/Archive.h"
+
+#include <string>
+#include <type_traits>
+
+namespace EJson
+{
+	enum class Type
+	{
+		None,
+		Null,
+		String,
+		Number,
+		Boolean,
+		Array,
+		Object,
+	};
+} // namespace EJson
+
+enum class EJsonToken
+{
+	None,
+	Comma,
+	CurlyOpen,
+	CurlyClose,
+	SquareOpen,
+	SquareClose,
+	Colon,
+	String,
+	Number,
+	True,
+	False,
+	Null,
+	Identifier,
+};
+
+// Values short enough to share a line with their neighbours inside an array.
+inline bool EJsonToken_IsShortValue(EJsonToken Token)
+{
+	return Token == EJsonToken::Number || Token == EJsonToken::String || Token == EJsonToken::True || Token == EJsonToken::False || Token == EJsonToken::Null;
+}
+
+// The text as a JSON string body: backslash, quote and the named control characters get their
+// short escapes, other control characters \u00XX; the rest is kept as it is.
+inline FString EscapeJsonString(const FString& String)
+{
+	FString Result;
+	Result.Reserve(String.Len());
+	for (const TCHAR Char : String.GetStdView())
+	{
+		switch (Char)
+		{
+		case '\\':
+			Result += TEXT("\\\\");
+			break;
+		case '\n':
+			Result += TEXT("\\n");
+			break;
+		case '\t':
+			Result += TEXT("\\t");
+			break;
+		case '\b':
+			Result += TEXT("\\b");
+			break;
+		case '\f':
+			Result += TEXT("\\f");
+			break;
+		case '\r':
+			Result += TEXT("\\r");
+			break;
+		case '"':
+			Result += TEXT("\\\"");
+			break;
+		default:
+			if (Char < 0x20)
+			{
+				Result += FString::Printf(TEXT("\\u%04x"), (uint32)Char);
+			}
+			else
+			{
+				Result.AppendChar(Char);
+			}
+		}
+	}
+	return Result;
+}
+
+template <class CharType, class PrintPolicy>
+class TJsonWriterFactory;
+
+// Writes JSON text token by token onto an archive. Objects and arrays must be closed in the order
+// they were opened; inside an object every value has an identifier, inside an array none has. A call
+// that does not fit where the writer stands stops the process, as the engine's check does.
+template <class CharType = TCHAR, class PrintPolicy = TPrettyJsonPrintPolicy<CharType>>
+class TJsonWriter
+{
+public:
+	static TSharedRef<TJsonWriter> Create(FArchive* const Stream, int32 InitialIndentLevel = 0) { return MakeShareable(new TJsonWriter(Stream, InitialIndentLevel)); }
+
+	virtual ~TJsonWriter() = default;
+
+	FORCEINLINE int32 GetIndentLevel() const { return IndentLevel; }
+
+	bool CanWriteObjectStartWithoutIdentifier() const { return Stack.IsEmpty() || Stack.Last() == EJson::Type::Array; }
+	bool CanWriteValueWithoutIdentifier() const { return Stack.IsEmpty() || Stack.Last() == EJson::Type::Array; }
+
+	void WriteObjectStart()
+	{
+		check(CanWriteObjectStartWithoutIdentifier());
+		if (PreviousTokenWritten != EJsonToken::None)
+		{
+			WriteCommaIfNeeded();
+			PrintPolicy::WriteLineTerminator(Stream);
+			PrintPolicy::WriteTabs(Stream, IndentLevel);
+		}
+		PrintPolicy::WriteChar(Stream, CharType('{'));
+		++IndentLevel;
+		Stack.Add(EJson::Type::Object);
+		PreviousTokenWritten = EJsonToken::CurlyOpen;
+	}
+
+	void WriteObjectStart(FStringView Identifier)
+	{
+		check(IsInObject());
+		WriteIdentifier(Identifier);
+		PrintPolicy::WriteLineTerminator(Stream);
+		PrintPolicy::WriteTabs(Stream, IndentLevel);
+		PrintPolicy::WriteChar(Stream, CharType('{'));
+		++IndentLevel;
+		Stack.Add(EJson::Type::Object);
+		PreviousTokenWritten = EJsonToken::CurlyOpen;
+	}
+
+	void WriteObjectEnd()
+	{
+		check(IsInObject());
+		PrintPolicy::WriteLineTerminator(Stream);
+		--IndentLevel;
+		PrintPolicy::WriteTabs(Stream, IndentLevel);
+		PrintPolicy::WriteChar(Stream, CharType('}'));
+		Stack.Pop();
+		PreviousTokenWritten = EJsonToken::CurlyClose;
+	}
+
+	void WriteArrayStart()
+	{
+		check(CanWriteValueWithoutIdentifier());
+		if (PreviousTokenWritten != EJsonToken::None)
+		{
+			WriteCommaIfNeeded();
+			PrintPolicy::WriteLineTerminator(Stream);
+			PrintPolicy::WriteTabs(Stream, IndentLevel);
+		}
+		PrintPolicy::WriteChar(Stream, CharType('['));
+		++IndentLevel;
+		Stack.Add(EJson::Type::Array);
+		PreviousTokenWritten = EJsonToken::SquareOpen;
+	}
+
+	void WriteArrayStart(FStringView Identifier)
+	{
+		check(IsInObject());
+		WriteIdentifier(Identifier);
+		PrintPolicy::WriteSpace(Stream);
+		PrintPolicy::WriteChar(Stream, CharType('['));
+		++IndentLevel;
+		Stack.Add(EJson::Type::Array);
+		PreviousTokenWritten = EJsonToken::SquareOpen;
+	}
+
+	void WriteArrayEnd()
+	{
+		check(!Stack.IsEmpty() && Stack.Last() == EJson::Type::Array);
+		--IndentLevel;
+		if (PreviousTokenWritten == EJsonToken::SquareOpen || EJsonToken_IsShortValue(PreviousTokenWritten))
+		{
+			PrintPolicy::WriteSpace(Stream);
+		}
+		else
+		{
+			PrintPolicy::WriteLineTerminator(Stream);
+			PrintPolicy::WriteTabs(Stream, IndentLevel);
+		}
+		PrintPolicy::WriteChar(Stream, CharType(']'));
+		Stack.Pop();
+		PreviousTokenWritten = EJsonToken::SquareClose;
+	}
+
+	// A value inside an array, or the whole document.
+	template <class FValue>
+	void WriteValue(FValue Value)
+	{
+		check(CanWriteValueWithoutIdentifier());
+		WriteCommaIfNeeded();
+		if (PreviousTokenWritten == EJsonToken::SquareOpen || EJsonToken_IsShortValue(PreviousTokenWritten))
+		{
+			PrintPolicy::WriteSpace(Stream);
+		}
+		else if (PreviousTokenWritten != EJsonToken::None)
+		{
+			PrintPolicy::WriteLineTerminator(Stream);
+			PrintPolicy::WriteTabs(Stream, IndentLevel);
+		}
+		PreviousTokenWritten = WriteValueOnly(Value);
+	}
+
+	// A named value inside an object.
+	template <class FValue>
+	void WriteValue(FStringView Identifier, FValue Value)
+	{
+		check(IsInObject());
+		WriteIdentifier(Identifier);
+		PrintPolicy::WriteSpace(Stream);
+		PreviousTokenWritten = WriteValueOnly(Value);
+	}
+
+	void WriteNull()
+	{
+		check(CanWriteValueWithoutIdentifier());
+		WriteValue(nullptr);
+	}
+
+	void WriteNull(FStringView Identifier) { WriteValue(Identifier, nullptr); }
+
+	// True when everything opened was closed and the document ended on a whole value.
+	virtual bool Close()
+	{
+		return (PreviousTokenWritten == EJsonToken::None || PreviousTokenWritten == EJsonToken::CurlyClose || PreviousTokenWritten == EJsonToken::SquareClose) && Stack.IsEmpty();
+	}
+
+protected:
+	TJsonWriter(FArchive* const InStream, int32 InitialIndentLevel)
+	    : Stream(InStream)
+	    , IndentLevel(InitialIndentLevel)
+	{
+	}
+
+	bool IsInObject() const { return !Stack.IsEmpty() && Stack.Last() == EJson::Type::Object; }
+
+	void WriteCommaIfNeeded()
+	{
+		if (PreviousTokenWritten != EJsonToken::CurlyOpen && PreviousTokenWritten != EJsonToken::SquareOpen && PreviousTokenWritten != EJsonToken::Identifier &&
+		    PreviousTokenWritten != EJsonToken::None)
+		{
+			PrintPolicy::WriteChar(Stream, CharType(','));
+		}
+	}
+
+	void WriteIdentifier(FStringView Identifier)
+	{
+		WriteCommaIfNeeded();
+		PrintPolicy::WriteLineTerminator(Stream);
+		PrintPolicy::WriteTabs(Stream, IndentLevel);
+		WriteStringValue(Identifier);
+		PrintPolicy::WriteChar(Stream, CharType(':'));
+	}
+
+	void WriteStringValue(FStringView String)
+	{
+		PrintPolicy::WriteChar(Stream, CharType('"'));
+		for (const TCHAR Char : String.GetStdView())
+		{
+			switch (Char)
+			{
+			case '\\':
+				PrintPolicy::WriteString(Stream, TEXT("\\\\"));
+				break;
+			case '\n':
+				PrintPolicy::WriteString(Stream, TEXT("\\n"));
+				break;
+			case '\t':
+				PrintPolicy::WriteString(Stream, TEXT("\\t"));
+				break;
+			case '\b':
+				PrintPolicy::WriteString(Stream, TEXT("\\b"));
+				break;
+			case '\f':
+				PrintPolicy::WriteString(Stream, TEXT("\\f"));
+				break;
+			case '\r':
+				PrintPolicy::WriteString(Stream, TEXT("\\r"));
+				break;
+			case '"':
+				PrintPolicy::WriteString(Stream, TEXT("\\\""));
+				break;
+			default:
+				// Narrow output cannot hold what is beyond ASCII; wide output keeps it, and '/', as it is.
+				if (Char < 0x20 || (std::is_same_v<CharType, ANSICHAR> && Char > 0x7E))
+				{
+					PrintPolicy::WriteString(Stream, FString::Printf(TEXT("\\u%04x"), (uint32)Char));
+				}
+				else
+				{
+					PrintPolicy::WriteChar(Stream, (CharType)Char);
+				}
+			}
+		}
+		PrintPolicy::WriteChar(Stream, CharType('"'));
+	}
+
+	EJsonToken WriteValueOnly(bool Value)
+	{
+		PrintPolicy::WriteString(Stream, Value ? TEXT("true") : TEXT("false"));
+		return Value ? EJsonToken::True : EJsonToken::False;
+	}
+	EJsonToken WriteValueOnly(float Value)
+	{
+		PrintPolicy::WriteFloat(Stream, Value);
+		return EJsonToken::Number;
+	}
+	EJsonToken WriteValueOnly(double Value)
+	{
+		PrintPolicy::WriteDouble(Stream, Value);
+		return EJsonToken::Number;
+	}
+	EJsonToken WriteValueOnly(int32 Value)
+	{
+		PrintPolicy::WriteString(Stream, FString::Printf(TEXT("%d"), Value));
+		return EJsonToken::Number;
+	}
+	EJsonToken WriteValueOnly(int64 Value)
+	{
+		PrintPolicy::WriteString(Stream, FString::Printf(TEXT("%lld"), (long long)Value));
+		return EJsonToken::Number;
+	}
+	EJsonToken WriteValueOnly(uint32 Value)
+	{
+		PrintPolicy::WriteString(Stream, FString::Printf(TEXT("%u"), Value));
+		return EJsonToken::Number;
+	}
+	EJsonToken WriteValueOnly(uint64 Value)
+	{
+		PrintPolicy::WriteString(Stream, FString::Printf(TEXT("%llu"), (unsigned long long)Value));
+		return EJsonToken::Number;
+	}
+	EJsonToken WriteValueOnly(TYPE_OF_NULLPTR)
+	{
+		PrintPolicy::WriteString(Stream, TEXT("null"));
+		return EJsonToken::Null;
+	}
+	EJsonToken WriteValueOnly(const TCHAR* Value)
+	{
+		WriteStringValue(Value);
+		return EJsonToken::String;
+	}
+	EJsonToken WriteValueOnly(const FString& Value)
+	{
+		WriteStringValue(Value);
+		return EJsonToken::String;
+	}
+	EJsonToken WriteValueOnly(FStringView Value)
+	{
+		WriteStringValue(Value);
+		return EJsonToken::String;
+	}
+
+	FArchive* Stream;
+	TArray<EJson::Type> Stack;
+	EJsonToken PreviousTokenWritten = EJsonToken::None;
+	int32 IndentLevel;
+
+	friend class TJsonWriterFactory<CharType, PrintPolicy>;
+};
+
+// A writer whose text lands in a string: the string gets the whole document when Close runs.
+template <class PrintPolicy = TPrettyJsonPrintPolicy<TCHAR>>
+class TJsonStringWriter : public TJsonWriter<TCHAR, PrintPolicy>
+{
+public:
+	static TSharedRef<TJsonStringWriter> Create(FString* const InStream, int32 InitialIndent = 0) { return MakeShareable(new TJsonStringWriter(InStream, InitialIndent)); }
+
+	virtual ~TJsonStringWriter() override { check(Buffer.Close()); }
+
+	virtual bool Close() override
+	{
+		*OutString = FString(Buffer.Text);
+		return TJsonWriter<TCHAR, PrintPolicy>::Close();
+	}
+
+protected:
+	// Collects the characters the policy writes.
+	class FTextArchive : public FArchive
+	{
+	public:
+		virtual void Serialize(void* V, int64 Length) override { Text.append(static_cast<const TCHAR*>(V), (size_t)Length / sizeof(TCHAR)); }
+		std::u16string Text;
+	};
+
+	TJsonStringWriter(FString* const InOutString, int32 InitialIndent)
+	    : TJsonWriter<TCHAR, PrintPolicy>(&Buffer, InitialIndent)
+	    , OutString(InOutString)
+	{
+	}
+
+	FTextArchive Buffer;
+	FString* OutString;
+
+	friend class TJsonWriterFactory<TCHAR, PrintPolicy>;
+};
+
+template <class CharType = TCHAR, class PrintPolicy = TPrettyJsonPrintPolicy<CharType>>
+class TJsonWriterFactory
+{
+public:
+	static TSharedRef<TJsonWriter<CharType, PrintPolicy>> Create(FArchive* const Stream, int32 InitialIndentLevel = 0)
+	{
+		return TJsonWriter<CharType, PrintPolicy>::Create(Stream, InitialIndentLevel);
+	}
+
+	// Only for TCHAR output: the string writer holds its text as the engine's strings do.
+	static TSharedRef<TJsonWriter<CharType, PrintPolicy>> Create(FString* const Stream, int32 InitialIndentLevel = 0) requires std::is_same_v<CharType, TCHAR>
+	{
+		return TJsonStringWriter<PrintPolicy>::Create(Stream, InitialIndentLevel);
+	}
+};

@@ -1,0 +1,197 @@
+// The stand-in editor's commandlet mode end to end: StandInEditor PROJECT.uproject -run=NAME [ARGS],
+// with the probe commandlet of CommandletProbe.cpp reporting what it finds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace
+{
+	const char* const ThreeAssets = R"({ "assets": [
+		{ "objectPath": "/Game/T/T_Big.T_Big", "class": "Texture2D", "sizeX": 2048, "sizeY": 2048, "pixelFormat": "PF_DXT5",
+		  "resourceSize": { "estimatedTotal": { "dedicatedVideo": 5592405 } } },
+		{ "objectPath": "/Game/T/T_Small.T_Small", "class": "Texture2D", "sizeX": 64, "sizeY": 64, "streamingIndex": 3 },
+		{ "objectPath": "/Game/M/M_Glass.M_Glass", "class": "Material", "blendMode": "BLEND_Translucent" }
+	] })";
+
+	struct FRunResult
+	{
+		int ExitCode = -1;
+		std::string StdOut;
+		std::string StdErr;
+	};
+
+	std::string ShellQuoted(const std::string& Arg)
+	{
+		std::string Out = "'";
+		for (char C : Arg)
+		{
+			Out += C == '\'' ? std::string("'\\''") : std::string(1, C);
+		}
+		Out += '\'';
+		return Out;
+	}
+
+	std::string ReadWholeFile(const std::filesystem::path& Path)
+	{
+		std::ifstream In(Path, std::ios::binary);
+		std::ostringstream Out;
+		Out << In.rdbuf();
+		return Out.str();
+	}
+
+	std::vector<std::string> Lines(const std::string& Text)
+	{
+		std::vector<std::string> Result;
+		std::istringstream In(Text);
+		for (std::string Line; std::getline(In, Line);)
+		{
+			Result.push_back(Line);
+		}
+		return Result;
+	}
+
+	bool HasLine(const std::string& Text, const std::string& Line)
+	{
+		const std::vector<std::string> All = Lines(Text);
+		return std::find(All.begin(), All.end(), Line) != All.end();
+	}
+
+	// A folder of this process's own, with a project "P" in it.
+	class CommandletMode : public testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			std::string Template = (std::filesystem::temp_directory_path() / "CommandletModeTests.XXXXXX").string();
+			ASSERT_NE(mkdtemp(Template.data()), nullptr);
+			Root = Template;
+			std::filesystem::create_directories(Root / "P");
+			std::ofstream(Root / "P" / "P.uproject") << "{ \"FileVersion\": 3, \"EngineAssociation\": \"5.7\" }\n";
+			std::ofstream(Root / "P" / "Assets.json", std::ios::binary) << ThreeAssets;
+		}
+
+		void TearDown() override
+		{
+			std::error_code Ignored;
+			std::filesystem::remove_all(Root, Ignored);
+		}
+
+		// Runs the editor in the folder above the project, with the probe's module to load.
+		FRunResult Run(const std::vector<std::string>& Args) const
+		{
+			std::string Command = "cd " + ShellQuoted(Root.string()) + " && STANDIN_EDITOR_EXTRA_MODULES=CommandletProbe " + ShellQuoted(KQ_STANDIN_EDITOR);
+			for (const std::string& Arg : Args)
+			{
+				Command += ' ' + ShellQuoted(Arg);
+			}
+			Command += " >.stdout 2>.stderr </dev/null";
+			const int Status = std::system(Command.c_str());
+			FRunResult Result;
+			Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+			Result.StdOut = ReadWholeFile(Root / ".stdout");
+			Result.StdErr = ReadWholeFile(Root / ".stderr");
+			return Result;
+		}
+
+		std::filesystem::path Root;
+	};
+} // namespace
+
+TEST_F(CommandletMode, CommandletSeesNoSlateNoMenusAndAnEmptyRegistryUntilItSearches)
+{
+	const FRunResult Result = Run({"P/P.uproject", "-run=Probe", "-Search"});
+
+	ASSERT_EQ(Result.ExitCode, 0) << Result.StdErr << Result.StdOut;
+	EXPECT_EQ(Result.StdErr, "");
+	for (const char* Expected :
+	     {"LogCommandletProbe: Display: Project: P", "LogCommandletProbe: Display: Running a commandlet: yes", "LogCommandletProbe: Display: Slate application: no",
+	      "LogCommandletProbe: Display: Menu extensions run: 0", "LogCommandletProbe: Display: Textures before search: 0", "LogCommandletProbe: Display: Textures after search: 2"})
+	{
+		EXPECT_TRUE(HasLine(Result.StdOut, Expected)) << Expected << "\n" << Result.StdOut;
+	}
+	// The editor engine runs its subsystems, the plugin's among them.
+	EXPECT_FALSE(HasLine(Result.StdOut, "LogCommandletProbe: Display: Editor subsystems: -1"));
+	EXPECT_FALSE(HasLine(Result.StdOut, "LogCommandletProbe: Display: Editor subsystems: 0"));
+	// The commandlet's own window-free run writes no report, and nothing draws progress.
+	EXPECT_FALSE(std::filesystem::exists(Root / "P" / "Saved"));
+}
+
+TEST_F(CommandletMode, MainGetsEveryArgumentButTheProjectAndTheEditorsOwnOptionsInOrder)
+{
+	const FRunResult Result =
+	    Run({"-Early", "P/P.uproject", "-run=Probe", "Word", "--now", "2026.03.14-15.09.26", "-Path=a b", "--log-verbosity=LogCommandletProbe=Log", "-Quoted=\"x=y\"", "-Late"});
+
+	ASSERT_EQ(Result.ExitCode, 0) << Result.StdErr << Result.StdOut;
+	EXPECT_TRUE(HasLine(Result.StdOut, "LogCommandletProbe: Display: Params: -Early -run=Probe Word -Path=\"a b\" -Quoted=\"x=y\" -Late")) << Result.StdOut;
+	EXPECT_TRUE(HasLine(Result.StdOut, "LogCommandletProbe: Display: Token: Word"));
+	// Key=Value switches went to the parameters; only the plain switches are left, in order.
+	std::vector<std::string> Switches;
+	for (const std::string& Line : Lines(Result.StdOut))
+	{
+		if (Line.rfind("LogCommandletProbe: Display: Switch: ", 0) == 0)
+		{
+			Switches.push_back(Line.substr(37));
+		}
+	}
+	EXPECT_EQ(Switches, (std::vector<std::string>{"Early", "Late"}));
+}
+
+TEST_F(CommandletMode, ExitStatusFollowsTheCommandletTheCommandLineAndTheProject)
+{
+	std::filesystem::create_directories(Root / "Bad");
+	std::ofstream(Root / "Bad" / "Bad.uproject") << "{}\n";
+	std::ofstream(Root / "Bad" / "Assets.json") << "{ \"assets\": [ { \"class\": \"Texture2D\" } ] }";
+
+	struct FCase
+	{
+		std::vector<std::string> Args;
+		int ExitCode;
+		// A line of standard output the run must print, or "" for none in particular.
+		std::string StdOutLine;
+	};
+	const FCase Cases[] = {
+	    {{"P/P.uproject", "-run=Probe", "-Result=7"}, 7, ""},
+	    {{"P/P.uproject", "-run=ProbeCommandlet"}, 0, "LogCommandletProbe: Display: Running a commandlet: yes"},
+	    {{"P/P.uproject", "-RUN=pRoBe"}, 0, "LogCommandletProbe: Display: Running a commandlet: yes"},
+	    // Errors logged while the result is not the exit code turn a 0 into 1, and the summary says so.
+	    {{"P/P.uproject", "-run=Probe", "-LogError"}, 1, "LogInit: Display: Failure - 1 error(s), 0 warning(s)"},
+	    {{"P/P.uproject", "-run=NoSuch"}, 1, "LogInit: Error: NoSuchCommandlet looked like a commandlet, but we could not find the class."},
+	    {{"P/P.uproject", "-run=Commandlet"}, 1, "LogInit: Error: Commandlet looked like a commandlet, but we could not find the class."},
+	    {{"P/P.uproject", "-run=Probe", "--menu", "Window/Kestrane QORIN/Run Texture Audit"}, 2, ""},
+	    {{"P/P.uproject", "-run=Probe", "--list"}, 2, ""},
+	    {{"P/P.uproject", "-run=Probe", "--set", "bWriteReportToFile=false"}, 2, ""},
+	    {{"P/P.uproject", "-run=Probe", "--help"}, 2, ""},
+	    {{"P/P.uproject", "-run=Probe", "--now", "yesterday"}, 2, ""},
+	    {{"P/P.uproject", "-run=Probe", "--log-verbosity", "LogNoSuchCategory=Log"}, 2, ""},
+	    {{"-run=Probe"}, 2, ""},
+	    {{"Missing/Missing.uproject", "-run=Probe"}, 2, ""},
+	    {{"Bad/Bad.uproject", "-run=Probe"}, 2, ""},
+	};
+	for (const FCase& Case : Cases)
+	{
+		std::string Shown;
+		for (const std::string& Arg : Case.Args)
+		{
+			Shown += Arg + ' ';
+		}
+		const FRunResult Result = Run(Case.Args);
+		EXPECT_EQ(Result.ExitCode, Case.ExitCode) << Shown << "\n" << Result.StdOut << Result.StdErr;
+		if (!Case.StdOutLine.empty())
+		{
+			EXPECT_TRUE(HasLine(Result.StdOut, Case.StdOutLine)) << Shown << "\n" << Result.StdOut;
+		}
+		if (Case.ExitCode == 2)
+		{
+			// A usage error is one line on standard error, and the commandlet never ran.
+			EXPECT_EQ(Lines(Result.StdErr).size(), 1u) << Shown << "\n" << Result.StdErr;
+			EXPECT_EQ(Result.StdOut.find("LogCommandletProbe"), std::string::npos) << Shown;
+		}
+	}
+}

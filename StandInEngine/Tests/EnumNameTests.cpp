@@ -1,0 +1,88 @@
+// The engine's names for enum values in output: pixel formats, texture groups and reflected enums.
+#include "Engine/EngineTypes.h"
+#include "Engine/Texture.h"
+#include "PixelFormat.h"
+#include "UObject/Class.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+	std::string Utf8(const FString& Text)
+	{
+		return std::string(Text.GetStdView().begin(), Text.GetStdView().end());
+	}
+} // namespace
+
+TEST(EnumNames, PixelFormatIdentifiersRoundTripAndUnknownValuesNamePFUnknown)
+{
+	EXPECT_EQ(Utf8(GetPixelFormatString(PF_DXT1)), "PF_DXT1");
+	EXPECT_EQ(Utf8(GetPixelFormatString(PF_B5G5R5A1_UNORM)), "PF_B5G5R5A1_UNORM");
+	for (int32 Value = 0; Value <= PF_B5G5R5A1_UNORM; ++Value)
+	{
+		EXPECT_EQ(GetPixelFormatFromString(GetPixelFormatString((EPixelFormat)Value)), (EPixelFormat)Value) << Value;
+	}
+	EXPECT_EQ(Utf8(GetPixelFormatString((EPixelFormat)200)), "PF_Unknown");
+	EXPECT_EQ(GetPixelFormatFromString(TEXT("pf_dxt5")), PF_DXT5);
+	EXPECT_EQ(GetPixelFormatFromString(TEXT("DXT5")), PF_Unknown);
+}
+
+TEST(EnumNames, TextureGroupIdentifiersWithTheWorldGroupForUnknownValues)
+{
+	struct FCase
+	{
+		int32 Value;
+		const char* Name;
+	};
+	const FCase Cases[] = {
+	    {TEXTUREGROUP_World, "TEXTUREGROUP_World"}, {TEXTUREGROUP_UI, "TEXTUREGROUP_UI"}, {TEXTUREGROUP_Project32, "TEXTUREGROUP_Project32"},
+	    {TEXTUREGROUP_MAX, "TEXTUREGROUP_World"},   {-1, "TEXTUREGROUP_World"},           {999, "TEXTUREGROUP_World"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Utf8(UTexture::GetTextureGroupString((TextureGroup)Case.Value)), Case.Name) << Case.Value;
+	}
+}
+
+TEST(EnumNames, ReflectedBlendModeNamesEachValueByItsFirstEntrySoHiddenAliasesNeverWin)
+{
+	UEnum* BlendModes = StaticEnum<EBlendMode>();
+	ASSERT_NE(BlendModes, nullptr);
+	EXPECT_EQ(BlendModes, StaticEnum<EBlendMode>());
+	EXPECT_EQ(Utf8(BlendModes->GetName()), "EBlendMode");
+
+	struct FCase
+	{
+		int64 Value;
+		const char* Name;
+	};
+	const FCase Cases[] = {
+	    {BLEND_Opaque, "BLEND_Opaque"},
+	    {BLEND_Masked, "BLEND_Masked"},
+	    {BLEND_TranslucentGreyTransmittance, "BLEND_Translucent"},
+	    {BLEND_Additive, "BLEND_Additive"},
+	    {BLEND_ColoredTransmittanceOnly, "BLEND_Modulate"},
+	    {BLEND_AlphaComposite, "BLEND_AlphaComposite"},
+	    {BLEND_AlphaHoldout, "BLEND_AlphaHoldout"},
+	    {BLEND_TranslucentColoredTransmittance, "BLEND_TranslucentColoredTransmittance"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Utf8(BlendModes->GetNameStringByValue(Case.Value)), Case.Name) << Case.Value;
+		EXPECT_EQ(Utf8(UEnum::GetValueAsString((EBlendMode)Case.Value)), Case.Name) << Case.Value;
+	}
+	EXPECT_EQ(Utf8(BlendModes->GetNameStringByValue(99)), "");
+	EXPECT_EQ(Utf8(UEnum::GetValueAsString((EBlendMode)99)), "None");
+	EXPECT_EQ(Utf8(UEnum::GetValueAsString(TEnumAsByte<EBlendMode>(BLEND_Masked))), "BLEND_Masked");
+}
+
+TEST(EnumNames, EnumClassNamesLoseTheirPrefixOnlyInTheNameString)
+{
+	const UEnum Enum(TEXT("EKind"), TEXT("/Script/StandInTests"), UEnum::ECppForm::EnumClass, {{TEXT("EKind::First"), 0}, {TEXT("EKind::Second"), 1}});
+
+	EXPECT_EQ(Utf8(Enum.GetNameStringByValue(1)), "Second");
+	EXPECT_EQ(Utf8(Enum.GetNameByValue(1).ToString()), "EKind::Second");
+	EXPECT_EQ(Enum.GetNameByValue(2), FName(NAME_None));
+}

@@ -1,0 +1,195 @@
+// Option parsing as commandlets do it: FParse, FCString and UCommandlet::ParseCommandLine.
+#include "Commandlets/Commandlet.h"
+#include "Misc/CString.h"
+#include "Misc/Parse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+	std::string Utf8(const FString& Text)
+	{
+		return std::string(Text.GetStdView().begin(), Text.GetStdView().end());
+	}
+} // namespace
+
+TEST(Parse, ValueFindsItsMatchOnlyAtAWordStartOutsideQuotesAndReadsTheValueAsTheEngineDoes)
+{
+	struct FCase
+	{
+		const TCHAR* Stream;
+		const TCHAR* Match;
+		bool bStopOnSeparator;
+		bool bFound;
+		const char* Value;
+	};
+	const FCase Cases[] = {
+	    {TEXT("-MinSizeMB=4 -Json"), TEXT("MinSizeMB="), true, true, "4"},
+	    {TEXT("-MinSizeMB=4"), TEXT("-MinSizeMB="), true, true, "4"},
+	    {TEXT("-minsizemb=4"), TEXT("MinSizeMB="), true, true, "4"},
+	    {TEXT("-MinSizeMB=4"), TEXT("SizeMB="), true, false, ""},
+	    {TEXT("-XA=1 -A=2"), TEXT("A="), true, true, "2"},
+	    {TEXT("-B=\"-A=1\""), TEXT("A="), true, false, ""},
+	    {TEXT("-Path=\"a b, c\" -Next"), TEXT("Path="), true, true, "a b, c"},
+	    {TEXT("-A= -B"), TEXT("A="), true, true, "-B"},
+	    {TEXT("-A="), TEXT("A="), true, true, ""},
+	    {TEXT("-A=1,2"), TEXT("A="), true, true, "1"},
+	    {TEXT("-A=1,2"), TEXT("A="), false, true, "1,2"},
+	    {TEXT("-A=f(x) -B"), TEXT("A="), true, true, "f(x"},
+	    {TEXT("-A=f(x) -B"), TEXT("A="), false, true, "f(x)"},
+	    {TEXT("-A=x\ty"), TEXT("A="), true, true, "x"},
+	    {TEXT("-A=4"), TEXT("A"), true, true, "=4"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FString Value(TEXT("unchanged"));
+		const bool bFound = FParse::Value(Case.Stream, Case.Match, Value, Case.bStopOnSeparator);
+		EXPECT_EQ(bFound, Case.bFound) << Utf8(Case.Stream) << " / " << Utf8(Case.Match);
+		EXPECT_EQ(Utf8(Value), Case.bFound ? Case.Value : "unchanged") << Utf8(Case.Stream) << " / " << Utf8(Case.Match);
+	}
+}
+
+TEST(Parse, NumberValuesReadTheTextAfterTheMatchAndOnlyTheSmallTypesRefuseAZeroNotWrittenAsOne)
+{
+	int32 Int = -1;
+	EXPECT_TRUE(FParse::Value(TEXT("-N=abc"), TEXT("N="), Int));
+	EXPECT_EQ(Int, 0);
+	EXPECT_TRUE(FParse::Value(TEXT("-N=12abc"), TEXT("N="), Int));
+	EXPECT_EQ(Int, 12);
+	EXPECT_FALSE(FParse::Value(TEXT("-M=1"), TEXT("N="), Int));
+	EXPECT_EQ(Int, 12);
+
+	uint8 Small = 9;
+	EXPECT_FALSE(FParse::Value(TEXT("-N=abc"), TEXT("N="), Small));
+	EXPECT_EQ(Small, 9);
+	EXPECT_TRUE(FParse::Value(TEXT("-N=0"), TEXT("N="), Small));
+	EXPECT_EQ(Small, 0);
+
+	int64 Big = 0;
+	EXPECT_TRUE(FParse::Value(TEXT("-N=\"-9000000000\""), TEXT("N="), Big));
+	EXPECT_EQ(Big, -9000000000LL);
+	uint64 Unsigned = 0;
+	EXPECT_TRUE(FParse::Value(TEXT("-N=18446744073709551615"), TEXT("N="), Unsigned));
+	EXPECT_EQ(Unsigned, 18446744073709551615ULL);
+	float Float = 0.0f;
+	EXPECT_TRUE(FParse::Value(TEXT("-F=2.5"), TEXT("F="), Float));
+	EXPECT_EQ(Float, 2.5f);
+	double Double = 0.0;
+	EXPECT_TRUE(FParse::Value(TEXT("-D=0.1"), TEXT("D="), Double));
+	EXPECT_EQ(Double, 0.1);
+}
+
+TEST(Parse, BoolReadsWordsAndNumbersAndLeavesTheValueAloneWhenTheMatchIsMissing)
+{
+	struct FCase
+	{
+		const TCHAR* Stream;
+		bool bExpected;
+	};
+	const FCase Cases[] = {
+	    {TEXT("-B=True"), true}, {TEXT("-B=yes"), true},  {TEXT("-B=ON"), true}, {TEXT("-B=2"), true},      {TEXT("-B=False"), false},
+	    {TEXT("-B=no"), false},  {TEXT("-B=Off"), false}, {TEXT("-B=0"), false}, {TEXT("-B=maybe"), false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		bool bValue = !Case.bExpected;
+		EXPECT_TRUE(FParse::Bool(Case.Stream, TEXT("B="), bValue)) << Utf8(Case.Stream);
+		EXPECT_EQ(bValue, Case.bExpected) << Utf8(Case.Stream);
+	}
+	bool bUntouched = true;
+	EXPECT_FALSE(FParse::Bool(TEXT("-C=0"), TEXT("B="), bUntouched));
+	EXPECT_TRUE(bUntouched);
+}
+
+TEST(Parse, ParamMatchesOnlyAWholeSwitch)
+{
+	struct FCase
+	{
+		const TCHAR* Stream;
+		const TCHAR* Param;
+		bool bExpected;
+	};
+	const FCase Cases[] = {
+	    {TEXT("-Json -Csv"), TEXT("Csv"), true},       {TEXT("-json"), TEXT("Json"), true},        {TEXT("/Json"), TEXT("Json"), true},   {TEXT("-NoFile"), TEXT("-NoFile"), true},
+	    {TEXT("-Json=out.json"), TEXT("Json"), false}, {TEXT("-JsonMore"), TEXT("Json"), false},   {TEXT("x-Json"), TEXT("Json"), false}, {TEXT("Json"), TEXT("Json"), false},
+	    {TEXT("-A=\"-Json\""), TEXT("Json"), false},   {TEXT("-Other -Json"), TEXT("Json"), true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(FParse::Param(Case.Stream, Case.Param), Case.bExpected) << Utf8(Case.Stream) << " / " << Utf8(Case.Param);
+	}
+}
+
+TEST(Parse, ParseCommandLineSplitsTokensSwitchesAndKeyValueParamsAsTheEngineDoes)
+{
+	const TCHAR* const CommandLine = TEXT("-run=Foo Word -EmptyValue= -QuotedValue=\"Value\" -Bar=\"Key=Value\" -Path=\"a b\" \"two words\" -Switch");
+
+	TArray<FString> Tokens;
+	TArray<FString> Switches;
+	TMap<FString, FString> Params;
+	UCommandlet::ParseCommandLine(CommandLine, Tokens, Switches, Params);
+
+	EXPECT_EQ(Tokens, (TArray<FString>{FString(TEXT("Word")), FString(TEXT("two words"))}));
+	EXPECT_EQ(Switches, (TArray<FString>{FString(TEXT("Switch"))}));
+	EXPECT_EQ(Params.Num(), 5);
+	EXPECT_EQ(Utf8(Params.FindRef(TEXT("run"))), "Foo");
+	EXPECT_TRUE(Params.Contains(TEXT("EmptyValue")));
+	EXPECT_EQ(Utf8(Params.FindRef(TEXT("EmptyValue"))), "");
+	// Names are found without regard to case.
+	EXPECT_EQ(Utf8(Params.FindRef(TEXT("quotedvalue"))), "Value");
+	EXPECT_EQ(Utf8(Params.FindRef(TEXT("Bar"))), "Key=Value");
+	EXPECT_EQ(Utf8(Params.FindRef(TEXT("Path"))), "a b");
+
+	// The short form keeps Key=Value switches whole, quotes and all.
+	TArray<FString> ShortTokens;
+	TArray<FString> ShortSwitches;
+	UCommandlet::ParseCommandLine(CommandLine, ShortTokens, ShortSwitches);
+	EXPECT_EQ(ShortSwitches, (TArray<FString>{FString(TEXT("run=Foo")), FString(TEXT("EmptyValue=")), FString(TEXT("QuotedValue=\"Value\"")), FString(TEXT("Bar=\"Key=Value\"")),
+	                                          FString(TEXT("Path=\"a b\"")), FString(TEXT("Switch"))}));
+}
+
+TEST(Parse, CStringNumbersAndComparisons)
+{
+	struct FNumericCase
+	{
+		const TCHAR* Text;
+		bool bNumeric;
+	};
+	const FNumericCase NumericCases[] = {
+	    {TEXT("4"), true},    {TEXT("-1.5"), true}, {TEXT("+.5"), true},  {TEXT(""), true},     {TEXT("1.5.2"), false},
+	    {TEXT("1e3"), false}, {TEXT(" 1"), false},  {TEXT("abc"), false}, {TEXT("1,5"), false},
+	};
+	for (const FNumericCase& Case : NumericCases)
+	{
+		EXPECT_EQ(FCString::IsNumeric(Case.Text), Case.bNumeric) << Utf8(Case.Text);
+	}
+	EXPECT_EQ(FCString::Atoi(TEXT(" 42x")), 42);
+	EXPECT_EQ(FCString::Atoi64(TEXT("-9000000000")), -9000000000LL);
+	EXPECT_EQ(FCString::Atof(TEXT("1.5MB")), 1.5f);
+	EXPECT_EQ(FCString::Atod(TEXT("0.1")), 0.1);
+	const TCHAR* const Digits = TEXT("123abc");
+	TCHAR* End = nullptr;
+	EXPECT_EQ(FCString::Strtoi(Digits, &End, 10), 123);
+	EXPECT_EQ(End, Digits + 3);
+	EXPECT_EQ(FCString::Stricmp(TEXT("MinSizeMB"), TEXT("minsizemb")), 0);
+	EXPECT_LT(FCString::Stricmp(TEXT("a"), TEXT("B")), 0);
+}
+
+TEST(Commandlet, ConstructorSetsTheEnginesDefaultFlags)
+{
+	struct FBare : UCommandlet
+	{
+	};
+	FBare Commandlet;
+
+	EXPECT_TRUE(Commandlet.IsServer);
+	EXPECT_TRUE(Commandlet.IsClient);
+	EXPECT_TRUE(Commandlet.IsEditor);
+	EXPECT_TRUE(Commandlet.ShowErrorCount);
+	EXPECT_TRUE(Commandlet.ShowProgress);
+	EXPECT_FALSE(Commandlet.LogToConsole);
+	EXPECT_FALSE(Commandlet.FastExit);
+	EXPECT_FALSE(Commandlet.UseCommandletResultAsExitCode);
+}
