@@ -162,6 +162,8 @@ TEST_F(CommandletMode, ExitStatusFollowsTheCommandletTheCommandLineAndTheProject
 	    {{"P/P.uproject", "-RUN=pRoBe"}, 0, "LogCommandletProbe: Display: Running a commandlet: yes"},
 	    // Errors logged while the result is not the exit code turn a 0 into 1, and the summary says so.
 	    {{"P/P.uproject", "-run=Probe", "-LogError"}, 1, "LogInit: Display: Failure - 1 error(s), 0 warning(s)"},
+	    {{"P/P.uproject", "-run=QuietProbe", "-LogError"}, 0, "LogCommandletProbe: Error: Probe error"},
+	    {{"P/P.uproject", "-run=QuietProbe", "-Result=3"}, 3, "LogCommandletProbe: Display: Editor subsystems: -1"},
 	    {{"P/P.uproject", "-run=NoSuch"}, 1, "LogInit: Error: NoSuchCommandlet looked like a commandlet, but we could not find the class."},
 	    {{"P/P.uproject", "-run=Commandlet"}, 1, "LogInit: Error: Commandlet looked like a commandlet, but we could not find the class."},
 	    {{"P/P.uproject", "-run=Probe", "--menu", "Window/Kestrane QORIN/Run Texture Audit"}, 2, ""},
@@ -187,6 +189,10 @@ TEST_F(CommandletMode, ExitStatusFollowsTheCommandletTheCommandLineAndTheProject
 		{
 			EXPECT_TRUE(HasLine(Result.StdOut, Case.StdOutLine)) << Shown << "\n" << Result.StdOut;
 		}
+		// Only a commandlet that asks for it gets the error summary.
+		const bool bQuiet = std::find(Case.Args.begin(), Case.Args.end(), "-run=QuietProbe") != Case.Args.end();
+		const bool bRan = Result.StdOut.find("LogCommandletProbe") != std::string::npos;
+		EXPECT_EQ(Result.StdOut.find("Warning/Error Summary") != std::string::npos, bRan && !bQuiet) << Shown << "\n" << Result.StdOut;
 		if (Case.ExitCode == 2)
 		{
 			// A usage error is one line on standard error, and the commandlet never ran.

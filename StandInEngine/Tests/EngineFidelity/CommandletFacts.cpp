@@ -5,6 +5,7 @@
 #include "Commandlets/Commandlet.h"
 #include "CoreGlobals.h"
 #include "Misc/App.h"
+#include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 
 #include <concepts>
@@ -71,8 +72,15 @@ static_assert(
 
 static_assert(std::is_same_v<decltype(IsRunningCommandlet()), bool>, "IsRunningCommandlet() returns bool");
 static_assert(std::is_same_v<decltype(PRIVATE_GIsRunningCommandlet), bool>, "PRIVATE_GIsRunningCommandlet is a bool variable");
+static_assert(std::is_same_v<decltype(&GetRunningCommandletClass), UClass* (*)()>, "GetRunningCommandletClass() returns UClass*");
 static_assert(std::is_same_v<decltype(&FApp::GetProjectName), const TCHAR* (*)()>, "FApp::GetProjectName is static and returns const TCHAR*");
 static_assert(std::is_same_v<decltype(&FPaths::ProjectDir), FString (*)()>, "FPaths::ProjectDir is static and returns FString by value");
+
+static_assert(
+    requires { static_cast<bool (*)(FString&, const TCHAR*, FFileHelper::EHashOptions, uint32)>(&FFileHelper::LoadFileToString); },
+    "FFileHelper::LoadFileToString(Result, Filename, EHashOptions VerifyFlags, uint32 ReadFlags) is static and returns bool");
+static_assert(
+    requires(FString & Text) { FFileHelper::LoadFileToString(Text, TEXT("f.txt")); }, "FFileHelper::LoadFileToString defaults VerifyFlags and ReadFlags");
 
 static_assert(std::is_same_v<decltype(std::declval<IAssetRegistry&>().SearchAllAssets(true)), void>, "IAssetRegistry::SearchAllAssets(bool bSynchronousSearch) returns void");
 static_assert(std::is_abstract_v<CommandletFacts::FRegistryOverride>, "IAssetRegistry::SearchAllAssets is virtual (overridable), and the interface stays abstract");

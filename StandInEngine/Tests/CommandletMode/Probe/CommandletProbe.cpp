@@ -94,6 +94,31 @@ UClass* UProbeCommandlet::StaticClass()
 }
 static FRegisterCompiledInClass Z_Register_UProbeCommandlet(&UProbeCommandlet::StaticClass);
 
+// The same probe with the flags a pipeline commandlet sets the other way: no editor, no error
+// summary, and the result as the exit code whatever was logged.
+class UQuietProbeCommandlet : public UProbeCommandlet
+{
+public:
+	typedef UProbeCommandlet Super;
+	typedef UQuietProbeCommandlet ThisClass;
+	static UClass* StaticClass();
+	UQuietProbeCommandlet()
+	{
+		IsEditor = false;
+		ShowErrorCount = false;
+		UseCommandletResultAsExitCode = true;
+	}
+};
+
+UClass* UQuietProbeCommandlet::StaticClass()
+{
+	static UClass* Class = new UClass(
+	    TEXT("QuietProbeCommandlet"), UProbeCommandlet::StaticClass(), TEXT("/Script/CommandletProbe"), CLASS_Native, CASTCLASS_None,
+	    +[]() -> UObject* { return new UQuietProbeCommandlet(); });
+	return Class;
+}
+static FRegisterCompiledInClass Z_Register_UQuietProbeCommandlet(&UQuietProbeCommandlet::StaticClass);
+
 // Extends the Level Editor's menus and toolbar where the plugin does, so a build of them shows.
 class FCommandletProbeModule : public IModuleInterface
 {

@@ -34,6 +34,8 @@ namespace StandInEditor
 	namespace
 	{
 		const TCHAR* const PluginName = TEXT("KestraneQORIN");
+		// What the engine's launch code returns when no class answers to the commandlet's name.
+		constexpr int32_t ExitUnknownCommandlet = 1;
 
 		FString ToTChar(const std::string& Utf8)
 		{
@@ -264,7 +266,7 @@ namespace StandInEditor
 		if (!CommandletClass)
 		{
 			UE_LOG(LogInit, Error, TEXT("%s looked like a commandlet, but we could not find the class."), *ObjectName);
-			return ExitWarnings;
+			return ExitUnknownCommandlet;
 		}
 		PRIVATE_GRunningCommandletClass = CommandletClass;
 

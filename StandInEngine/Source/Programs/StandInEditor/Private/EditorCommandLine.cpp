@@ -33,6 +33,7 @@ namespace StandInEditor
 	const char* EditorUsage()
 	{
 		return "usage: StandInEditor PROJECT.uproject [OPTION | ACTION]...\n"
+		       "       StandInEditor PROJECT.uproject -run=NAME [ARGS]...   (runs the commandlet UNAMECommandlet instead; only --now and --log-verbosity apply)\n"
 		       "\n"
 		       "Opens the project, loads the KestraneQORIN plugin as the editor does and runs the actions in order.\n"
 		       "With no action it picks \"Window/Kestrane QORIN/Run Full Optimization Report\".\n"

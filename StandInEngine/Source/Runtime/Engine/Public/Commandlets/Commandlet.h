@@ -61,7 +61,8 @@ public:
 	}
 
 	// As above, and a switch Key=Value moves to Params, split at its first '=' with the quotes
-	// trimmed from the value.
+	// trimmed from the value. The switches are walked from the last, so of two with the same key the
+	// first one's value is kept.
 	static void ParseCommandLine(const TCHAR* CmdLine, TArray<FString>& Tokens, TArray<FString>& Switches, TMap<FString, FString>& Params)
 	{
 		ParseCommandLine(CmdLine, Tokens, Switches);
