@@ -7,11 +7,13 @@
 
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 void FPluginTest::SetUp()
 {
 	const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-	ProjectDir = std::filesystem::temp_directory_path() / "KestraneQORINTests" / (std::string(Info->test_suite_name()) + "." + Info->name());
+	// Under a folder of this process's own, so runs side by side never share a project.
+	ProjectDir = std::filesystem::temp_directory_path() / ("KestraneQORINTests-" + std::to_string(getpid())) / (std::string(Info->test_suite_name()) + "." + Info->name());
 	std::filesystem::remove_all(ProjectDir);
 	std::filesystem::create_directories(ProjectDir);
 	StandIn::SetProjectDir(FString(StringConv::Utf8ToUtf16(ProjectDir.string())));
@@ -27,6 +29,8 @@ void FPluginTest::TearDown()
 	Log.reset();
 	StandIn::ResetLocalClock();
 	std::filesystem::remove_all(ProjectDir);
+	std::error_code Ignored;
+	std::filesystem::remove(ProjectDir.parent_path(), Ignored);
 }
 
 std::string FPluginTest::ReportText() const
