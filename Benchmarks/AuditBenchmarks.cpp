@@ -7,11 +7,15 @@
 #include "AssetRegistry/IAssetRegistry.h"
 #include "BenchmarkContent.h"
 #include "BenchmarkSupport.h"
+#include "Commandlets/Commandlet.h"
 #include "Containers/StringConv.h"
+#include "Editor.h"
 #include "Engine/Texture2D.h"
 #include "KestraneQORINSubsystem.h"
 #include "Modules/ModuleManager.h"
+#include "StandIn/EditorLifecycle.h"
 #include "UObject/TopLevelAssetPath.h"
+#include "UObject/UObjectGlobals.h"
 
 #include <cstdio>
 #include <memory>
@@ -101,6 +105,55 @@ namespace KestraneQORINBench
 		void BM_FullReportAllRows(benchmark::State& State)
 		{
 			RunFullReportSuite(State, 0);
+		}
+
+		// The commandlet as a pipeline runs it: the full report with default settings on the editor's
+		// subsystem, both exports (so every texture and material row is built, as with every entry
+		// a row) and all five budgets. Arguments: record count, percent at threshold.
+		void BM_Commandlet(benchmark::State& State)
+		{
+			UseContent(EContentKind::Textures, State.range(0), (int32)State.range(1));
+			StandIn::StartEditor();
+			UClass* CommandletClass = nullptr;
+			for (UClass* Class : StandIn::GetDerivedClasses(UCommandlet::StaticClass()))
+			{
+				CommandletClass = Class->GetName() == TEXT("KestraneQORINCommandlet") ? Class : CommandletClass;
+			}
+			if (CommandletClass == nullptr)
+			{
+				StandIn::StopEditor();
+				State.SkipWithError("the plugin has no commandlet class");
+				return;
+			}
+			UCommandlet* Commandlet = NewObject<UCommandlet>(nullptr, CommandletClass);
+			// Budgets no content reaches, so every run checks all five and succeeds.
+			const FString Params = TEXT("-run=KestraneQORIN -Json -Csv -BudgetTextureMB=1000000000000 -BudgetLargestTextureMB=1000000 -BudgetLargeTextures=2000000000 "
+			                            "-BudgetNonStreaming=2000000000 -BudgetExpensiveMaterials=2000000000");
+			int32 Result = 0;
+			for (auto _ : State)
+			{
+				Result = Commandlet->Main(Params);
+			}
+			delete Commandlet;
+			StandIn::StopEditor();
+			if (Result != 0)
+			{
+				State.SkipWithError("the commandlet failed");
+				return;
+			}
+			const std::filesystem::path Folder = ProjectDir() / "Saved" / "KestraneQORIN";
+			std::error_code Error;
+			int64 FileBytes = 0;
+			for (const char* Extension : {".txt", ".json", ".csv"})
+			{
+				FileBytes += (int64)std::filesystem::file_size(Folder / (std::string("QORIN_Report_20260314_150926") + Extension), Error);
+			}
+			if (Error)
+			{
+				State.SkipWithError("the commandlet wrote no report or export");
+				return;
+			}
+			SetSuiteCounters(State, State.range(0), FileBytes);
 		}
 
 		// What the texture scan cannot avoid: the same query, and GetAsset and the class test on
@@ -249,6 +302,7 @@ namespace KestraneQORINBench
 			RegisterWithPercent("BM_TextureAuditAllRows", &BM_TextureAuditAllRows, Percent);
 			RegisterWithPercent("BM_FullReport", &BM_FullReport, Percent);
 			RegisterWithPercent("BM_FullReportAllRows", &BM_FullReportAllRows, Percent);
+			RegisterWithPercent("BM_Commandlet", &BM_Commandlet, Percent);
 		}
 		RegisterByCount("BM_MaterialAudit", &BM_MaterialAudit);
 		for (const int32 Percent : PercentsAtThreshold)

@@ -1,6 +1,7 @@
 #include "Support/ContentFixture.h"
 #include "Support/PluginTestFixture.h"
 
+#include "Commandlets/Commandlet.h"
 #include "Containers/StringConv.h"
 #include "EditorSubsystem.h"
 #include "StandIn/PropertyEditing.h"
@@ -9,6 +10,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -329,4 +331,38 @@ TEST_F(DetailsPanelEdit, ANativeAssignmentIsNotClamped)
 
 	EXPECT_EQ(Stored(TEXT("TextureAuditMaxEntries")), 9000);
 	EXPECT_EQ(Stored(TEXT("TextureAuditMinSizeMB")), 0.0);
+}
+
+TEST(ReflectedCommandlet, TheScriptPackageHoldsTheSubsystemAndTheCommandletAndNothingElse)
+{
+	std::vector<std::string> Names;
+	const UClass* Commandlet = nullptr;
+	for (const UClass* Class : StandIn::GetDerivedClasses(UObject::StaticClass()))
+	{
+		if (Class->GetPackage() && Utf8(Class->GetPackage()->GetName()) == "/Script/KestraneQORIN")
+		{
+			Names.push_back(Utf8(Class->GetName()));
+			Commandlet = Utf8(Class->GetName()) == "KestraneQORINCommandlet" ? Class : Commandlet;
+		}
+	}
+	std::sort(Names.begin(), Names.end());
+
+	EXPECT_EQ(Names, (std::vector<std::string>{"KestraneQORINCommandlet", "KestraneQORINSubsystem"}));
+	ASSERT_NE(Commandlet, nullptr);
+	EXPECT_EQ(Commandlet->GetSuperClass(), UCommandlet::StaticClass());
+	// Not exported: the engine finds it by name, and nothing links against it.
+	EXPECT_EQ(Commandlet->ClassFlags, CLASS_MatchedSerializers | CLASS_Native);
+	EXPECT_EQ(Meta(Commandlet, TEXT("IncludePath")), "KestraneQORINCommandlet.h");
+	EXPECT_EQ(Meta(Commandlet, TEXT("ModuleRelativePath")), "Private/KestraneQORINCommandlet.h");
+	EXPECT_TRUE(NamesOf<UFunction>(Commandlet, EFieldIteratorFlags::ExcludeSuper).empty());
+	EXPECT_TRUE(NamesOf<FProperty>(Commandlet, EFieldIteratorFlags::ExcludeSuper).empty());
+
+	// Run as an editor commandlet whose result is the exit status, with its own summary line.
+	const UCommandlet* Default = static_cast<const UCommandlet*>(Commandlet->GetDefaultObject());
+	ASSERT_NE(Default, nullptr);
+	EXPECT_TRUE(Default->IsEditor);
+	EXPECT_TRUE(Default->LogToConsole);
+	EXPECT_FALSE(Default->ShowErrorCount);
+	EXPECT_TRUE(Default->UseCommandletResultAsExitCode);
+	EXPECT_FALSE(Default->HelpUsage.IsEmpty());
 }

@@ -13,8 +13,8 @@
 void FPluginTest::SetUp()
 {
 	const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-	// One folder per process too: other builds may run the same test at the same moment.
-	ProjectDir = std::filesystem::temp_directory_path() / "KestraneQORINTests" / (std::string(Info->test_suite_name()) + "." + Info->name() + "." + std::to_string(getpid()));
+	// Under a folder of this process's own, so runs side by side never share a project.
+	ProjectDir = std::filesystem::temp_directory_path() / ("KestraneQORINTests-" + std::to_string(getpid())) / (std::string(Info->test_suite_name()) + "." + Info->name());
 	std::filesystem::remove_all(ProjectDir);
 	std::filesystem::create_directories(ProjectDir);
 	StandIn::SetProjectDir(FString(StringConv::Utf8ToUtf16(ProjectDir.string())));
@@ -30,6 +30,8 @@ void FPluginTest::TearDown()
 	Log.reset();
 	StandIn::ResetLocalClock();
 	std::filesystem::remove_all(ProjectDir);
+	std::error_code Ignored;
+	std::filesystem::remove(ProjectDir.parent_path(), Ignored);
 }
 
 std::string FPluginTest::ReportText() const

@@ -26,6 +26,7 @@ public class KestraneQORIN : ModuleRules
 				"Projects",
 				"AssetRegistry",
 				"LevelEditor",
+				"Json",
 			});
 	}
 }

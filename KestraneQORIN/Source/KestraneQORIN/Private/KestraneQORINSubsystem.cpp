@@ -1,92 +1,105 @@
 #include "KestraneQORINSubsystem.h"
 
-#include "AssetRegistry/ARFilter.h"
-#include "AssetRegistry/AssetData.h"
-#include "AssetRegistry/AssetRegistryModule.h"
-#include "AssetRegistry/IAssetRegistry.h"
-#include "Engine/EngineTypes.h"
-#include "Engine/Texture2D.h"
-#include "Engine/TextureDefines.h"
+#include "AssetAudits.h"
+#include "FullReportRun.h"
 #include "HAL/FileManager.h"
+#include "KestraneQORINLog.h"
 #include "HAL/PlatformFileManager.h"
-#include "Materials/Material.h"
 #include "Misc/DateTime.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
-#include "Misc/ScopedSlowTask.h"
-#include "Modules/ModuleManager.h"
-#include "ProfilingDebugging/ResourceSize.h"
-#include "UObject/SoftObjectPath.h"
-#include "UObject/TopLevelAssetPath.h"
 
-DEFINE_LOG_CATEGORY_STATIC(LogKestraneQORIN, Log, All);
-
-#define LOCTEXT_NAMESPACE "KestraneQORIN"
+DEFINE_LOG_CATEGORY(LogKestraneQORIN);
 
 namespace
 {
-	// One texture at or above the size threshold, as its report row shows it.
-	struct FTextureAuditEntry
-	{
-		FString Path;
-		int64 Bytes = 0;
-		int32 SizeX = 0;
-		int32 SizeY = 0;
-		FString PixelFormat;
-		bool bStreaming = false;
-	};
-
 	double BytesToMB(int64 Bytes)
 	{
 		return (double)Bytes / (1024.0 * 1024.0);
 	}
 
-	// The bytes one measure of the texture gives; unknown bytes belong to neither memory, so they
-	// are left out.
-	int64 MeasureTextureBytes(UTexture2D* Texture, EResourceSizeMode::Type Mode)
+	FString ReportFolder()
 	{
-		FResourceSizeEx Size(Mode);
-		Texture->GetResourceSizeEx(Size);
-		return (int64)(Size.GetDedicatedVideoMemoryBytes() + Size.GetDedicatedSystemMemoryBytes());
+		return FPaths::ProjectSavedDir() / TEXT("KestraneQORIN");
 	}
 
-	// Visits every asset of the engine class, or of a class derived from it, that the asset
-	// registry lists: engine and plugin content included, in the registry's order. Packages not
-	// loaded yet are loaded, and stay loaded. Visit gets the record and its object, which is never
-	// null and always of Class. Returns how many records the registry listed, whether they loaded
-	// or not. Loading can take minutes on a large project, so a progress dialog opens once the scan
-	// has taken longer than a second; it has no cancel button, because the report always runs to
-	// its end.
-	template <typename VisitorType>
-	int32 ScanAssetsOfClass(const TCHAR* ClassName, UClass* Class, const FText& ProgressText, VisitorType&& Visit)
+	// Saves the report text under Saved/KestraneQORIN/ as the report's file name, when enabled.
+	EKestraneQORINReportFile SaveReportFile(const UKestraneQORINSubsystem& Subsystem)
 	{
-		FAssetRegistryModule& AssetRegistryModule = FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry"));
-		IAssetRegistry& AssetRegistry = AssetRegistryModule.Get();
-
-		FTopLevelAssetPath ClassPath;
-		ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(ClassName));
-		FARFilter Filter;
-		Filter.ClassPaths.Add(ClassPath);
-		Filter.bRecursiveClasses = true;
-
-		TArray<FAssetData> Assets;
-		AssetRegistry.GetAssets(Filter, Assets, true);
-
-		FScopedSlowTask SlowTask((float)Assets.Num(), ProgressText);
-		SlowTask.MakeDialogDelayed(1.0f);
-		for (const FAssetData& AssetData : Assets)
+		if (!Subsystem.bWriteReportToFile || Subsystem.ReportBuffer.IsEmpty() || Subsystem.ReportFileName.IsEmpty())
 		{
-			SlowTask.EnterProgressFrame(1.0f);
-			UObject* Object = AssetData.GetAsset();
-			// A record whose package did not load, or whose object is of another class, is counted
-			// but not visited.
-			if (Object == nullptr || !Object->IsA(Class))
-			{
-				continue;
-			}
-			Visit(AssetData, Object);
+			return EKestraneQORINReportFile::NotWritten;
 		}
-		return Assets.Num();
+
+		const FString Folder = ReportFolder();
+		IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
+		if (!PlatformFile.DirectoryExists(*Folder))
+		{
+			// A folder that cannot be created makes the save below fail, which is reported there.
+			PlatformFile.CreateDirectoryTree(*Folder);
+		}
+
+		const FString Path = Folder / Subsystem.ReportFileName;
+		if (FFileHelper::SaveStringToFile(Subsystem.ReportBuffer, *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM, &IFileManager::Get(), 0))
+		{
+			UE_LOG(LogKestraneQORIN, Log, TEXT("Report saved to: %s"), *Path);
+			return EKestraneQORINReportFile::Saved;
+		}
+		// A save that failed midway leaves a truncated file; remove it, so every file in the report
+		// folder is a whole report.
+		IFileManager::Get().Delete(*Path);
+		UE_LOG(LogKestraneQORIN, Warning, TEXT("Failed to save report to: %s"), *Path);
+		return EKestraneQORINReportFile::Failed;
+	}
+
+	// The texture section: its heading goes out before the scan, so a long scan shows which section
+	// it belongs to.
+	template <typename WriteLineType>
+	FKestraneQORINTextureAuditResult WriteTextureAudit(const UKestraneQORINSubsystem& Subsystem, EKestraneQORINAuditRows Rows, WriteLineType&& WriteLine)
+	{
+		WriteLine(TEXT("--- Texture Audit ---"));
+		FKestraneQORINTextureAuditResult Result = KestraneQORIN::AuditTextures(Subsystem.TextureAuditMinSizeMB, Subsystem.TextureAuditMaxEntries, Rows);
+
+		WriteLine(FString::Printf(TEXT("Total textures scanned: %d"), Result.NumScanned));
+		WriteLine(FString::Printf(TEXT("Total texture memory (estimated): %.2f MB"), BytesToMB(Result.TotalBytes)));
+		WriteLine(FString::Printf(TEXT("Textures >= %.2f MB: %d"), (double)Result.MinSizeMB, Result.NumAtThreshold));
+		WriteLine(FString::Printf(TEXT("Non-streaming (non-UI) textures: %d (consider enabling streaming for large textures)"), Result.NumNonStreamingNonUI));
+		WriteLine(TEXT(""));
+		WriteLine(TEXT("Largest textures (actionable):"));
+
+		const int32 NumRows = Result.NumListedRows();
+		for (int32 Index = 0; Index < NumRows; ++Index)
+		{
+			const FKestraneQORINTextureRow& Row = Result.Rows[Index];
+			WriteLine(FString::Printf(TEXT("  %.2f MB | %dx%d | %d | %s%s"), BytesToMB(Row.Bytes), Row.SizeX, Row.SizeY, (int32)(uint8)Row.PixelFormat, *Row.Path,
+			                          Row.bStreaming ? TEXT("") : TEXT(" [REC: enable streaming or reduce size]")));
+		}
+
+		WriteLine(TEXT(""));
+		WriteLine(TEXT("Texture recommendations:"));
+		WriteLine(TEXT("  - Use texture streaming for large world/level textures."));
+		WriteLine(TEXT("  - Prefer BC/DXT compression for diffuse/normal where possible."));
+		WriteLine(TEXT("  - Reduce resolution for distant or small-on-screen assets."));
+		WriteLine(TEXT("  - Use texture LOD and mip maps; avoid NoMipmaps unless needed."));
+		return Result;
+	}
+
+	template <typename WriteLineType>
+	FKestraneQORINMaterialAuditResult WriteMaterialAudit(EKestraneQORINAuditRows Rows, WriteLineType&& WriteLine)
+	{
+		WriteLine(TEXT("--- Shader / Material Audit ---"));
+		FKestraneQORINMaterialAuditResult Result = KestraneQORIN::AuditMaterials(Rows);
+
+		WriteLine(FString::Printf(TEXT("Materials scanned: %d"), Result.NumScanned));
+		WriteLine(FString::Printf(TEXT("Potentially complex / expensive: %d"), Result.NumExpensive));
+		WriteLine(TEXT(""));
+		WriteLine(TEXT("Shader/Material recommendations:"));
+		WriteLine(TEXT("  - Prefer opaque materials; use masked/translucent only when needed."));
+		WriteLine(TEXT("  - Reduce material instruction count; merge similar materials."));
+		WriteLine(TEXT("  - Use material instances instead of full materials where possible."));
+		WriteLine(TEXT("  - Disable two-sided where not needed to save overdraw."));
+		WriteLine(TEXT("  - Use shader complexity view (Show > Shader Complexity) to find hotspots."));
+		return Result;
 	}
 } // namespace
 
@@ -100,31 +113,7 @@ void UKestraneQORINSubsystem::LogToReport(const FString& Line)
 
 void UKestraneQORINSubsystem::FlushReportToFile()
 {
-	if (!bWriteReportToFile || ReportBuffer.IsEmpty() || ReportFileName.IsEmpty())
-	{
-		return;
-	}
-
-	const FString Folder = FPaths::ProjectSavedDir() / TEXT("KestraneQORIN");
-	IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
-	if (!PlatformFile.DirectoryExists(*Folder))
-	{
-		// A folder that cannot be created makes the save below fail, which is reported there.
-		PlatformFile.CreateDirectoryTree(*Folder);
-	}
-
-	const FString Path = Folder / ReportFileName;
-	if (FFileHelper::SaveStringToFile(ReportBuffer, *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM, &IFileManager::Get(), 0))
-	{
-		UE_LOG(LogKestraneQORIN, Log, TEXT("Report saved to: %s"), *Path);
-	}
-	else
-	{
-		// A save that failed midway leaves a truncated file; remove it, so every file in the report
-		// folder is a whole report.
-		IFileManager::Get().Delete(*Path);
-		UE_LOG(LogKestraneQORIN, Warning, TEXT("Failed to save report to: %s"), *Path);
-	}
+	SaveReportFile(*this);
 }
 
 void UKestraneQORINSubsystem::RunBottleneckReport()
@@ -143,150 +132,40 @@ void UKestraneQORINSubsystem::RunBottleneckReport()
 
 void UKestraneQORINSubsystem::RunTextureAudit()
 {
-	LogToReport(TEXT("--- Texture Audit ---"));
-
-	// Compared in single precision, as the setting is held.
-	const float ThresholdBytes = TextureAuditMinSizeMB * 1048576.0f;
-
-	// Equal sizes go by path, so an unchanged project gives the same report every time.
-	auto RowComesFirst = [](const FTextureAuditEntry& A, const FTextureAuditEntry& B) { return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path); };
-	auto RowComesLater = [&RowComesFirst](const FTextureAuditEntry& A, const FTextureAuditEntry& B) { return RowComesFirst(B, A); };
-
-	// With a row limit, Entries holds only the best entries so far, as a heap whose top is the one
-	// shown last: on a large project most textures cannot make the list, and those then cost no
-	// path and no sorting. Without a limit it holds every entry.
-	const int32 RowLimit = TextureAuditMaxEntries > 0 ? TextureAuditMaxEntries : 0;
-	TArray<FTextureAuditEntry> Entries;
-	int64 TotalBytes = 0;
-	int32 NumAtThreshold = 0;
-	int32 NumNonStreamingNonUI = 0;
-
-	auto AuditTexture = [&](const FAssetData& AssetData, UObject* Object)
-	{
-		UTexture2D* Texture = static_cast<UTexture2D*>(Object);
-
-		int64 Bytes = MeasureTextureBytes(Texture, EResourceSizeMode::EstimatedTotal);
-		if (Bytes <= 0)
-		{
-			// Some textures give no estimate before their resource exists; their own bytes are the
-			// best there is, whatever they come to.
-			Bytes = MeasureTextureBytes(Texture, EResourceSizeMode::Exclusive);
-		}
-		TotalBytes += Bytes;
-
-		const bool bStreaming = Texture->GetStreamingIndex() != -1;
-		// UI textures are not meant to stream, so only the others count against streaming.
-		if (!bStreaming && Texture->LODGroup != TEXTUREGROUP_UI)
-		{
-			++NumNonStreamingNonUI;
-		}
-
-		if ((float)Bytes >= ThresholdBytes)
-		{
-			++NumAtThreshold;
-			const bool bListFull = RowLimit > 0 && Entries.Num() == RowLimit;
-			if (bListFull && Bytes < Entries.HeapTop().Bytes)
-			{
-				return;
-			}
-			FTextureAuditEntry Entry;
-			Entry.Path = AssetData.GetSoftObjectPath().ToString();
-			Entry.Bytes = Bytes;
-			Entry.SizeX = Texture->GetSizeX();
-			Entry.SizeY = Texture->GetSizeY();
-			Entry.PixelFormat = FString::Printf(TEXT("%d"), (int32)(uint8)Texture->GetPixelFormat(0));
-			Entry.bStreaming = bStreaming;
-			if (RowLimit == 0)
-			{
-				Entries.Add(MoveTemp(Entry));
-			}
-			else if (!bListFull)
-			{
-				Entries.HeapPush(MoveTemp(Entry), RowComesLater);
-			}
-			else if (RowComesFirst(Entry, Entries.HeapTop()))
-			{
-				Entries.HeapPopDiscard(RowComesLater);
-				Entries.HeapPush(MoveTemp(Entry), RowComesLater);
-			}
-		}
-	};
-	const int32 NumScanned = ScanAssetsOfClass(TEXT("Texture2D"), UTexture2D::StaticClass(), LOCTEXT("ScanningTextures", "Kestrane QORIN: scanning textures\u2026"), AuditTexture);
-
-	Entries.Sort(RowComesFirst);
-
-	LogToReport(FString::Printf(TEXT("Total textures scanned: %d"), NumScanned));
-	LogToReport(FString::Printf(TEXT("Total texture memory (estimated): %.2f MB"), BytesToMB(TotalBytes)));
-	LogToReport(FString::Printf(TEXT("Textures >= %.2f MB: %d"), (double)TextureAuditMinSizeMB, NumAtThreshold));
-	LogToReport(FString::Printf(TEXT("Non-streaming (non-UI) textures: %d (consider enabling streaming for large textures)"), NumNonStreamingNonUI));
-	LogToReport(TEXT(""));
-	LogToReport(TEXT("Largest textures (actionable):"));
-
-	const int32 NumRows = (TextureAuditMaxEntries > 0 && TextureAuditMaxEntries < Entries.Num()) ? TextureAuditMaxEntries : Entries.Num();
-	for (int32 Index = 0; Index < NumRows; ++Index)
-	{
-		const FTextureAuditEntry& Entry = Entries[Index];
-		LogToReport(FString::Printf(TEXT("  %.2f MB | %dx%d | %s | %s%s"), BytesToMB(Entry.Bytes), Entry.SizeX, Entry.SizeY, *Entry.PixelFormat, *Entry.Path,
-		                            Entry.bStreaming ? TEXT("") : TEXT(" [REC: enable streaming or reduce size]")));
-	}
-
-	LogToReport(TEXT(""));
-	LogToReport(TEXT("Texture recommendations:"));
-	LogToReport(TEXT("  - Use texture streaming for large world/level textures."));
-	LogToReport(TEXT("  - Prefer BC/DXT compression for diffuse/normal where possible."));
-	LogToReport(TEXT("  - Reduce resolution for distant or small-on-screen assets."));
-	LogToReport(TEXT("  - Use texture LOD and mip maps; avoid NoMipmaps unless needed."));
+	WriteTextureAudit(*this, EKestraneQORINAuditRows::Listed, [this](const FString& Line) { LogToReport(Line); });
 }
 
 void UKestraneQORINSubsystem::RunShaderMaterialAudit()
 {
-	LogToReport(TEXT("--- Shader / Material Audit ---"));
-
-	int32 NumScanned = 0;
-	int32 NumExpensive = 0;
-	auto AuditMaterial = [&](const FAssetData& /*AssetData*/, UObject* Object)
-	{
-		const UMaterial* Material = static_cast<const UMaterial*>(Object);
-		++NumScanned;
-		const EBlendMode BlendMode = Material->GetBlendMode();
-		const bool bTranslucent = BlendMode == BLEND_Translucent || BlendMode == BLEND_AlphaComposite;
-		// Two-sided doubles the pixels drawn and translucency draws over what is behind, so either
-		// makes a material one to look at; both still make it one material.
-		if (Material->IsTwoSided() || bTranslucent)
-		{
-			++NumExpensive;
-		}
-	};
-	ScanAssetsOfClass(TEXT("Material"), UMaterial::StaticClass(), LOCTEXT("ScanningMaterials", "Kestrane QORIN: scanning materials\u2026"), AuditMaterial);
-
-	LogToReport(FString::Printf(TEXT("Materials scanned: %d"), NumScanned));
-	LogToReport(FString::Printf(TEXT("Potentially complex / expensive: %d"), NumExpensive));
-	LogToReport(TEXT(""));
-	LogToReport(TEXT("Shader/Material recommendations:"));
-	LogToReport(TEXT("  - Prefer opaque materials; use masked/translucent only when needed."));
-	LogToReport(TEXT("  - Reduce material instruction count; merge similar materials."));
-	LogToReport(TEXT("  - Use material instances instead of full materials where possible."));
-	LogToReport(TEXT("  - Disable two-sided where not needed to save overdraw."));
-	LogToReport(TEXT("  - Use shader complexity view (Show > Shader Complexity) to find hotspots."));
+	WriteMaterialAudit(EKestraneQORINAuditRows::Listed, [this](const FString& Line) { LogToReport(Line); });
 }
 
 void UKestraneQORINSubsystem::RunFullOptimizationReport()
 {
-	ReportBuffer.Empty();
-	ReportFileName = FString::Printf(TEXT("QORIN_Report_%s.txt"), *FDateTime::Now().ToString(TEXT("%Y%m%d_%H%M%S")));
-
-	LogToReport(TEXT("========== Kestrane QORIN - Full Optimization Report =========="));
-	LogToReport(FDateTime::Now().ToString());
-	LogToReport(TEXT(""));
-	RunTextureAudit();
-	LogToReport(TEXT(""));
-	RunShaderMaterialAudit();
-	LogToReport(TEXT(""));
-	RunBottleneckReport();
-	LogToReport(TEXT(""));
-	LogToReport(TEXT("========== End Report =========="));
-
-	FlushReportToFile();
+	FKestraneQORINFullReportRun::Run(*this, EKestraneQORINAuditRows::Listed);
 }
 
-#undef LOCTEXT_NAMESPACE
+FKestraneQORINFullReportResult FKestraneQORINFullReportRun::Run(UKestraneQORINSubsystem& Subsystem, EKestraneQORINAuditRows Rows)
+{
+	auto WriteLine = [&Subsystem](const FString& Line) { Subsystem.LogToReport(Line); };
+	FKestraneQORINFullReportResult Result;
+
+	Subsystem.ReportBuffer.Empty();
+	Subsystem.ReportFileName = FString::Printf(TEXT("QORIN_Report_%s.txt"), *FDateTime::Now().ToString(TEXT("%Y%m%d_%H%M%S")));
+	Result.ReportPath = ReportFolder() / Subsystem.ReportFileName;
+
+	WriteLine(TEXT("========== Kestrane QORIN - Full Optimization Report =========="));
+	Result.Time = FDateTime::Now();
+	WriteLine(Result.Time.ToString());
+	WriteLine(TEXT(""));
+	Result.Textures = WriteTextureAudit(Subsystem, Rows, WriteLine);
+	WriteLine(TEXT(""));
+	Result.Materials = WriteMaterialAudit(Rows, WriteLine);
+	WriteLine(TEXT(""));
+	Subsystem.RunBottleneckReport();
+	WriteLine(TEXT(""));
+	WriteLine(TEXT("========== End Report =========="));
+
+	Result.ReportFile = SaveReportFile(Subsystem);
+	return Result;
+}

@@ -1,0 +1,180 @@
+#include "AssetAudits.h"
+
+#include "AssetRegistry/ARFilter.h"
+#include "AssetRegistry/AssetData.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "AssetRegistry/IAssetRegistry.h"
+#include "Engine/Texture2D.h"
+#include "Materials/Material.h"
+#include "Misc/ScopedSlowTask.h"
+#include "Modules/ModuleManager.h"
+#include "ProfilingDebugging/ResourceSize.h"
+#include "UObject/SoftObjectPath.h"
+#include "UObject/TopLevelAssetPath.h"
+
+#define LOCTEXT_NAMESPACE "KestraneQORIN"
+
+namespace
+{
+	// The bytes one measure of the texture gives; unknown bytes belong to neither memory, so they
+	// are left out.
+	int64 MeasureTextureBytes(UTexture2D* Texture, EResourceSizeMode::Type Mode)
+	{
+		FResourceSizeEx Size(Mode);
+		Texture->GetResourceSizeEx(Size);
+		return (int64)(Size.GetDedicatedVideoMemoryBytes() + Size.GetDedicatedSystemMemoryBytes());
+	}
+
+	// Visits every asset of the engine class, or of a class derived from it, that the asset
+	// registry lists: engine and plugin content included, in the registry's order. Packages not
+	// loaded yet are loaded, and stay loaded. Visit gets the record and its object, which is never
+	// null and always of Class. Returns how many records the registry listed, whether they loaded
+	// or not. Loading can take minutes on a large project, so a progress dialog opens once the scan
+	// has taken longer than a second; it has no cancel button, because the report always runs to
+	// its end.
+	template <typename VisitorType>
+	int32 ScanAssetsOfClass(const TCHAR* ClassName, UClass* Class, const FText& ProgressText, VisitorType&& Visit)
+	{
+		FAssetRegistryModule& AssetRegistryModule = FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry"));
+		IAssetRegistry& AssetRegistry = AssetRegistryModule.Get();
+
+		FTopLevelAssetPath ClassPath;
+		ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(ClassName));
+		FARFilter Filter;
+		Filter.ClassPaths.Add(ClassPath);
+		Filter.bRecursiveClasses = true;
+
+		TArray<FAssetData> Assets;
+		AssetRegistry.GetAssets(Filter, Assets, true);
+
+		FScopedSlowTask SlowTask((float)Assets.Num(), ProgressText);
+		SlowTask.MakeDialogDelayed(1.0f);
+		for (const FAssetData& AssetData : Assets)
+		{
+			SlowTask.EnterProgressFrame(1.0f);
+			UObject* Object = AssetData.GetAsset();
+			// A record whose package did not load, or whose object is of another class, is counted
+			// but not visited.
+			if (Object == nullptr || !Object->IsA(Class))
+			{
+				continue;
+			}
+			Visit(AssetData, Object);
+		}
+		return Assets.Num();
+	}
+} // namespace
+
+FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, int32 MaxEntries, EKestraneQORINAuditRows Rows)
+{
+	FKestraneQORINTextureAuditResult Result;
+	Result.MinSizeMB = MinSizeMB;
+	Result.MaxEntries = MaxEntries;
+
+	// Compared in single precision, as the setting is held.
+	const float ThresholdBytes = MinSizeMB * 1048576.0f;
+
+	// Equal sizes go by path, so an unchanged project gives the same report every time.
+	auto RowComesFirst = [](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path); };
+	auto RowComesLater = [&RowComesFirst](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return RowComesFirst(B, A); };
+
+	// With a row limit, Rows holds only the best rows so far, as a heap whose top is the one shown
+	// last: on a large project most textures cannot make the list, and those then cost no path and
+	// no sorting. Without a limit, or for an export, it holds every row.
+	const int32 RowLimit = (Rows == EKestraneQORINAuditRows::Listed && MaxEntries > 0) ? MaxEntries : 0;
+	TArray<FKestraneQORINTextureRow>& Kept = Result.Rows;
+
+	auto AuditTexture = [&](const FAssetData& AssetData, UObject* Object)
+	{
+		UTexture2D* Texture = static_cast<UTexture2D*>(Object);
+
+		int64 Bytes = MeasureTextureBytes(Texture, EResourceSizeMode::EstimatedTotal);
+		if (Bytes <= 0)
+		{
+			// Some textures give no estimate before their resource exists; their own bytes are the
+			// best there is, whatever they come to.
+			Bytes = MeasureTextureBytes(Texture, EResourceSizeMode::Exclusive);
+		}
+		Result.TotalBytes += Bytes;
+		if (Bytes > Result.LargestBytes)
+		{
+			Result.LargestBytes = Bytes;
+		}
+
+		const bool bStreaming = Texture->GetStreamingIndex() != -1;
+		// UI textures are not meant to stream, so only the others count against streaming.
+		if (!bStreaming && Texture->LODGroup != TEXTUREGROUP_UI)
+		{
+			++Result.NumNonStreamingNonUI;
+		}
+
+		if ((float)Bytes >= ThresholdBytes)
+		{
+			++Result.NumAtThreshold;
+			const bool bListFull = RowLimit > 0 && Kept.Num() == RowLimit;
+			if (bListFull && Bytes < Kept.HeapTop().Bytes)
+			{
+				return;
+			}
+			FKestraneQORINTextureRow Row;
+			Row.Path = AssetData.GetSoftObjectPath().ToString();
+			Row.Bytes = Bytes;
+			Row.SizeX = Texture->GetSizeX();
+			Row.SizeY = Texture->GetSizeY();
+			Row.PixelFormat = Texture->GetPixelFormat(0);
+			Row.LODGroup = Texture->LODGroup;
+			Row.bStreaming = bStreaming;
+			if (RowLimit == 0)
+			{
+				Kept.Add(MoveTemp(Row));
+			}
+			else if (!bListFull)
+			{
+				Kept.HeapPush(MoveTemp(Row), RowComesLater);
+			}
+			else if (RowComesFirst(Row, Kept.HeapTop()))
+			{
+				Kept.HeapPopDiscard(RowComesLater);
+				Kept.HeapPush(MoveTemp(Row), RowComesLater);
+			}
+		}
+	};
+	Result.NumScanned = ScanAssetsOfClass(TEXT("Texture2D"), UTexture2D::StaticClass(), LOCTEXT("ScanningTextures", "Kestrane QORIN: scanning textures\u2026"), AuditTexture);
+
+	Kept.Sort(RowComesFirst);
+	return Result;
+}
+
+FKestraneQORINMaterialAuditResult KestraneQORIN::AuditMaterials(EKestraneQORINAuditRows Rows)
+{
+	FKestraneQORINMaterialAuditResult Result;
+	const bool bKeepRows = Rows == EKestraneQORINAuditRows::All;
+
+	auto AuditMaterial = [&](const FAssetData& AssetData, UObject* Object)
+	{
+		const UMaterial* Material = static_cast<const UMaterial*>(Object);
+		++Result.NumScanned;
+		const EBlendMode BlendMode = Material->GetBlendMode();
+		const bool bTwoSided = Material->IsTwoSided();
+		const bool bTranslucent = BlendMode == BLEND_Translucent || BlendMode == BLEND_AlphaComposite;
+		// Two-sided doubles the pixels drawn and translucency draws over what is behind, so either
+		// makes a material one to look at; both still make it one material.
+		const bool bExpensive = bTwoSided || bTranslucent;
+		if (bExpensive)
+		{
+			++Result.NumExpensive;
+		}
+		if (bKeepRows)
+		{
+			FKestraneQORINMaterialRow& Row = Result.Rows.Emplace_GetRef();
+			Row.Path = AssetData.GetSoftObjectPath().ToString();
+			Row.BlendMode = BlendMode;
+			Row.bTwoSided = bTwoSided;
+			Row.bExpensive = bExpensive;
+		}
+	};
+	ScanAssetsOfClass(TEXT("Material"), UMaterial::StaticClass(), LOCTEXT("ScanningMaterials", "Kestrane QORIN: scanning materials\u2026"), AuditMaterial);
+	return Result;
+}
+
+#undef LOCTEXT_NAMESPACE

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "MaterialAuditResult.h"
+#include "TextureAuditResult.h"
+
+// Which rows an audit keeps: the report's own are few, an export wants them all.
+enum class EKestraneQORINAuditRows : uint8
+{
+	// The texture rows the report lists; no material rows.
+	Listed,
+	// Every texture at or above the threshold and every material examined.
+	All,
+};
+
+namespace KestraneQORIN
+{
+	// Measures every 2D texture the asset registry lists against the threshold, loading what is not
+	// loaded yet.
+	FKestraneQORINTextureAuditResult AuditTextures(float MinSizeMB, int32 MaxEntries, EKestraneQORINAuditRows Rows);
+
+	// Examines every material the asset registry lists, loading what is not loaded yet.
+	FKestraneQORINMaterialAuditResult AuditMaterials(EKestraneQORINAuditRows Rows);
+} // namespace KestraneQORIN

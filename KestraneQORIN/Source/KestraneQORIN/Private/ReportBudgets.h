@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "FullReportResult.h"
+
+// The figures of a full report that a build can hold to a budget, in the order they are checked.
+enum class EKestraneQORINBudget : uint8
+{
+	// Total estimated texture memory.
+	TextureMB,
+	// The largest single texture.
+	LargestTextureMB,
+	// Textures at or above the size threshold.
+	LargeTextures,
+	// Non-streaming textures outside the UI group.
+	NonStreaming,
+	ExpensiveMaterials,
+	Num,
+};
+
+// One budget held against the report's figure.
+struct FKestraneQORINBudgetCheck
+{
+	EKestraneQORINBudget Budget = EKestraneQORINBudget::TextureMB;
+	// Bytes for a megabyte budget, a count otherwise.
+	int64 Value = 0;
+	// Megabytes for a megabyte budget, a count otherwise.
+	double Limit = 0.0;
+	// Only a figure above its budget fails it.
+	bool bExceeded = false;
+};
+
+namespace KestraneQORIN
+{
+	// The budget's name as its option spells it after "Budget", e.g. "TextureMB".
+	const TCHAR* GetBudgetName(EKestraneQORINBudget Budget);
+	// Megabyte budgets are compared in bytes and shown in megabytes; the others are counts.
+	bool IsMegabyteBudget(EKestraneQORINBudget Budget);
+	// The budget of that name, compared without regard to case; false for none.
+	bool FindBudget(const FString& Name, EKestraneQORINBudget& OutBudget);
+
+	FKestraneQORINBudgetCheck CheckBudget(EKestraneQORINBudget Budget, double Limit, const FKestraneQORINFullReportResult& Report);
+	// "Budget exceeded: TextureMB 51.92 MB > 50.00 MB", or with counts "... LargeTextures 9 > 4".
+	FString DescribeExceededBudget(const FKestraneQORINBudgetCheck& Check);
+} // namespace KestraneQORIN

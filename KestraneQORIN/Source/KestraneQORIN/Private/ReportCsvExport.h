@@ -1,0 +1,11 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "TextureAuditResult.h"
+
+namespace KestraneQORIN
+{
+	// Every texture row of the audit as CSV (RFC 4180, line feeds), with a header line; the values
+	// are those of the JSON export.
+	FString MakeTextureRowsCsv(const FKestraneQORINTextureAuditResult& Textures);
+} // namespace KestraneQORIN

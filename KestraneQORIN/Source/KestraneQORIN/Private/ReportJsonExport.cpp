@@ -1,0 +1,106 @@
+#include "ReportJsonExport.h"
+
+#include "Engine/EngineTypes.h"
+#include "Engine/Texture.h"
+#include "Misc/App.h"
+#include "PixelFormat.h"
+#include "Policies/PrettyJsonPrintPolicy.h"
+#include "Serialization/JsonWriter.h"
+#include "UObject/Class.h"
+
+namespace
+{
+	using FReportJsonWriter = TJsonWriter<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>;
+
+	constexpr double BytesPerMB = 1048576.0;
+
+	void WriteTextures(FReportJsonWriter& Writer, const FKestraneQORINTextureAuditResult& Textures)
+	{
+		Writer.WriteObjectStart(TEXT("textures"));
+		Writer.WriteValue(TEXT("scanned"), Textures.NumScanned);
+		Writer.WriteValue(TEXT("totalBytes"), Textures.TotalBytes);
+		Writer.WriteValue(TEXT("atThreshold"), Textures.NumAtThreshold);
+		Writer.WriteValue(TEXT("nonStreamingNonUI"), Textures.NumNonStreamingNonUI);
+		Writer.WriteArrayStart(TEXT("rows"));
+		for (const FKestraneQORINTextureRow& Row : Textures.Rows)
+		{
+			Writer.WriteObjectStart();
+			Writer.WriteValue(TEXT("path"), Row.Path);
+			Writer.WriteValue(TEXT("bytes"), Row.Bytes);
+			Writer.WriteValue(TEXT("sizeX"), Row.SizeX);
+			Writer.WriteValue(TEXT("sizeY"), Row.SizeY);
+			// The engine's identifiers, which tools match on; the report prints the format's number.
+			Writer.WriteValue(TEXT("pixelFormat"), FString(GetPixelFormatString(Row.PixelFormat)));
+			Writer.WriteValue(TEXT("lodGroup"), FString(UTexture::GetTextureGroupString(Row.LODGroup)));
+			Writer.WriteValue(TEXT("streaming"), Row.bStreaming);
+			Writer.WriteObjectEnd();
+		}
+		Writer.WriteArrayEnd();
+		Writer.WriteObjectEnd();
+	}
+
+	void WriteMaterials(FReportJsonWriter& Writer, const FKestraneQORINMaterialAuditResult& Materials)
+	{
+		// The reflected enum names a blend mode the same way whatever the material system's settings.
+		const UEnum* BlendModes = StaticEnum<EBlendMode>();
+		Writer.WriteObjectStart(TEXT("materials"));
+		Writer.WriteValue(TEXT("scanned"), Materials.NumScanned);
+		Writer.WriteValue(TEXT("expensive"), Materials.NumExpensive);
+		Writer.WriteArrayStart(TEXT("rows"));
+		for (const FKestraneQORINMaterialRow& Row : Materials.Rows)
+		{
+			Writer.WriteObjectStart();
+			Writer.WriteValue(TEXT("path"), Row.Path);
+			Writer.WriteValue(TEXT("blendMode"), BlendModes ? BlendModes->GetNameStringByValue((int64)Row.BlendMode) : FString());
+			Writer.WriteValue(TEXT("twoSided"), Row.bTwoSided);
+			Writer.WriteValue(TEXT("expensive"), Row.bExpensive);
+			Writer.WriteObjectEnd();
+		}
+		Writer.WriteArrayEnd();
+		Writer.WriteObjectEnd();
+	}
+
+	void WriteBudgets(FReportJsonWriter& Writer, const TArray<FKestraneQORINBudgetCheck>& Budgets)
+	{
+		Writer.WriteArrayStart(TEXT("budgets"));
+		for (const FKestraneQORINBudgetCheck& Check : Budgets)
+		{
+			Writer.WriteObjectStart();
+			Writer.WriteValue(TEXT("name"), FString(KestraneQORIN::GetBudgetName(Check.Budget)));
+			if (KestraneQORIN::IsMegabyteBudget(Check.Budget))
+			{
+				Writer.WriteValue(TEXT("value"), (double)Check.Value / BytesPerMB);
+				Writer.WriteValue(TEXT("budget"), Check.Limit);
+			}
+			else
+			{
+				Writer.WriteValue(TEXT("value"), (int32)Check.Value);
+				Writer.WriteValue(TEXT("budget"), (int32)Check.Limit);
+			}
+			Writer.WriteValue(TEXT("exceeded"), Check.bExceeded);
+			Writer.WriteObjectEnd();
+		}
+		Writer.WriteArrayEnd();
+	}
+} // namespace
+
+FString KestraneQORIN::MakeReportJson(const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets)
+{
+	FString Json;
+	TSharedRef<FReportJsonWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Json);
+	Writer->WriteObjectStart();
+	Writer->WriteValue(TEXT("version"), 1);
+	Writer->WriteValue(TEXT("project"), FString(FApp::GetProjectName()));
+	// Local time, as the report's time line shows it.
+	Writer->WriteValue(TEXT("time"), Report.Time.ToString(TEXT("%Y-%m-%dT%H:%M:%S")));
+	Writer->WriteObjectStart(TEXT("settings"));
+	Writer->WriteValue(TEXT("textureAuditMinSizeMB"), Report.Textures.MinSizeMB);
+	Writer->WriteValue(TEXT("textureAuditMaxEntries"), Report.Textures.MaxEntries);
+	Writer->WriteObjectEnd();
+	WriteTextures(*Writer, Report.Textures);
+	WriteMaterials(*Writer, Report.Materials);
+	WriteBudgets(*Writer, Budgets);
+	Writer->WriteObjectEnd();
+	Writer->Close();
+	return Json;
+}

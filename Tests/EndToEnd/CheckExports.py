@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Reads a full report and its JSON and CSV exports with Python's own parsers and checks that they
+agree: the JSON's figures are the report's, its first rows are the report's rows, and the CSV holds
+the JSON's texture rows. Further arguments are paths that must come back unchanged among the rows.
+Prints what disagrees and exits 1, or exits 0."""
+
+import csv
+import io
+import json
+import re
+import sys
+
+
+def fail(message):
+    print(message)
+    sys.exit(1)
+
+
+def expect(actual, expected, what):
+    if actual != expected:
+        fail(f"{what}: {actual!r} != {expected!r}")
+
+
+def report_figures(lines):
+    def after(prefix, pattern=r"(-?\d+)"):
+        for line in lines:
+            if line.startswith(prefix):
+                return re.match(pattern, line[len(prefix):]).group(1)
+        fail(f"the report has no line {prefix!r}")
+
+    start = lines.index("Largest textures (actionable):") + 1
+    rows = []
+    for line in lines[start:]:
+        if not line:
+            break
+        match = re.fullmatch(r"  (\d+\.\d\d) MB \| (\d+)x(\d+) \| (\d+) \| (.*?)( \[REC: enable streaming or reduce size\])?", line)
+        if not match:
+            fail(f"not a texture row: {line!r}")
+        rows.append((match.group(1), int(match.group(2)), int(match.group(3)), match.group(5), match.group(6) is None))
+    return {
+        "scanned": int(after("Total textures scanned: ")),
+        "totalMB": after("Total texture memory (estimated): ", r"(\d+\.\d\d) MB"),
+        "atThreshold": int(after("Textures >= ", r"\d+\.\d\d MB: (\d+)")),
+        "nonStreamingNonUI": int(after("Non-streaming (non-UI) textures: ")),
+        "materials": int(after("Materials scanned: ")),
+        "expensive": int(after("Potentially complex / expensive: ")),
+        "rows": rows,
+    }
+
+
+def main():
+    report_path, json_path, csv_path, *expected_paths = sys.argv[1:]
+    with open(report_path, encoding="utf-8", newline="") as report_file:
+        report = report_figures(report_file.read().split("\n"))
+    with open(json_path, "rb") as json_file:
+        raw = json_file.read()
+    if raw.startswith(b"\xef\xbb\xbf"):
+        fail("the JSON starts with a byte-order mark")
+    data = json.loads(raw.decode("utf-8"))
+    with open(csv_path, "rb") as csv_file:
+        raw_csv = csv_file.read()
+    if raw_csv.startswith(b"\xef\xbb\xbf") or b"\r" in raw_csv:
+        fail("the CSV has a byte-order mark or carriage returns")
+    table = list(csv.reader(io.StringIO(raw_csv.decode("utf-8"), newline="")))
+
+    expect(sorted(data.keys()), sorted(["version", "project", "time", "settings", "textures", "materials", "budgets"]), "JSON keys")
+    expect(data["version"], 1, "version")
+    if not re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d", data["time"]):
+        fail(f"time: {data['time']!r}")
+    textures = data["textures"]
+    expect(textures["scanned"], report["scanned"], "textures.scanned")
+    expect(f"{textures['totalBytes'] / 1048576:.2f}", report["totalMB"], "textures.totalBytes in MB")
+    expect(textures["atThreshold"], report["atThreshold"], "textures.atThreshold")
+    expect(textures["nonStreamingNonUI"], report["nonStreamingNonUI"], "textures.nonStreamingNonUI")
+    expect(len(textures["rows"]), textures["atThreshold"], "one texture row per texture at the threshold")
+    expect(data["materials"]["scanned"], report["materials"], "materials.scanned")
+    expect(data["materials"]["expensive"], report["expensive"], "materials.expensive")
+    expect(len(data["materials"]["rows"]), report["materials"], "one material row per material scanned")
+    expect(sum(row["expensive"] for row in data["materials"]["rows"]), report["expensive"], "expensive material rows")
+
+    listed = [(f"{row['bytes'] / 1048576:.2f}", row["sizeX"], row["sizeY"], row["path"], row["streaming"]) for row in textures["rows"][: len(report["rows"])]]
+    expect(listed, [(mb, x, y, path, streaming) for mb, x, y, path, streaming in report["rows"]], "the report's rows lead the JSON's")
+    for row in textures["rows"]:
+        if not (row["pixelFormat"].startswith("PF_") and row["lodGroup"].startswith("TEXTUREGROUP_")):
+            fail(f"engine identifiers expected: {row!r}")
+
+    expect(table[0], ["Path", "Bytes", "SizeX", "SizeY", "PixelFormat", "LODGroup", "Streaming"], "CSV header")
+    as_text = [
+        [row["path"], str(row["bytes"]), str(row["sizeX"]), str(row["sizeY"]), row["pixelFormat"], row["lodGroup"], "true" if row["streaming"] else "false"]
+        for row in textures["rows"]
+    ]
+    expect(table[1:], as_text, "CSV rows")
+
+    texture_paths = {row["path"] for row in textures["rows"]}
+    material_paths = {row["path"] for row in data["materials"]["rows"]}
+    for path in expected_paths:
+        if path not in texture_paths and path not in material_paths:
+            fail(f"missing or changed path: {path!r}")
+    print(f"ok: {len(textures['rows'])} texture rows, {len(data['materials']['rows'])} material rows")
+
+
+main()

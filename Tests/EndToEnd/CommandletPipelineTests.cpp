@@ -1,0 +1,190 @@
+#include "EditorProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+// The pipeline commandlet run as a build runs it: the stand-in editor in commandlet mode, on a copy
+// of SampleProject or a project of the test's own, its exports read back with Python's parsers.
+namespace
+{
+	const std::string Now = "2026.03.14-15.09.26";
+	const std::string ReportStem = "QORIN_Report_20260314_150926";
+
+	// A folder of this process's own, removed with the fixture.
+	class CommandletPipeline : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			std::string Template = (std::filesystem::temp_directory_path() / "KestraneQORINPipeline.XXXXXX").string();
+			ASSERT_NE(mkdtemp(Template.data()), nullptr);
+			Root = Template;
+		}
+		void TearDown() override { std::filesystem::remove_all(Root); }
+
+		// A copy of SampleProject named Name under Root; returns its .uproject, relative to Root.
+		std::string CopySampleProject(const std::string& Name) const
+		{
+			const std::filesystem::path Dir = Root / Name;
+			std::filesystem::create_directories(Dir);
+			std::filesystem::copy_file(std::filesystem::path(KQ_SAMPLE_PROJECT_DIR) / "Assets.json", Dir / "Assets.json");
+			std::filesystem::copy_file(std::filesystem::path(KQ_SAMPLE_PROJECT_DIR) / "SampleProject.uproject", Dir / (Name + ".uproject"));
+			return Name + "/" + Name + ".uproject";
+		}
+
+		std::string WriteProject(const std::string& Name, const std::string& AssetsJson) const
+		{
+			const std::filesystem::path Dir = Root / Name;
+			std::filesystem::create_directories(Dir);
+			std::ofstream(Dir / (Name + ".uproject")) << "{ \"FileVersion\": 3, \"EngineAssociation\": \"5.7\" }\n";
+			std::ofstream(Dir / "Assets.json", std::ios::binary) << AssetsJson;
+			return Name + "/" + Name + ".uproject";
+		}
+
+		std::filesystem::path SavedFile(const std::string& Name, const std::string& Extension) const { return Root / Name / "Saved" / "KestraneQORIN" / (ReportStem + Extension); }
+
+		// Runs CheckExports.py on the three files; its output, and whether it passed.
+		static std::pair<bool, std::string> CheckExports(const std::filesystem::path& Report, const std::filesystem::path& Json, const std::filesystem::path& Csv,
+		                                                 const std::vector<std::string>& Paths = {})
+		{
+			std::string Command = "python3 '" KQ_CHECK_EXPORTS "'";
+			for (const std::string& Arg : std::vector<std::string>{Report.string(), Json.string(), Csv.string()})
+			{
+				Command += " '" + Arg + "'";
+			}
+			for (const std::string& Path : Paths)
+			{
+				// Single-quoted for the shell, each quote of the path closed and reopened around it.
+				Command += " '";
+				for (const char C : Path)
+				{
+					Command += C == '\'' ? std::string("'\\''") : std::string(1, C);
+				}
+				Command += "'";
+			}
+			Command += " 2>&1";
+			std::string Output;
+			FILE* Pipe = popen(Command.c_str(), "r");
+			if (!Pipe)
+			{
+				return {false, "cannot run python3"};
+			}
+			char Buffer[4096];
+			for (size_t Read; (Read = fread(Buffer, 1, sizeof(Buffer), Pipe)) > 0;)
+			{
+				Output.append(Buffer, Read);
+			}
+			const int Status = pclose(Pipe);
+			return {WIFEXITED(Status) && WEXITSTATUS(Status) == 0, Output};
+		}
+
+		static std::vector<std::string> PluginLines(const std::string& StdOut)
+		{
+			std::vector<std::string> Lines;
+			for (const std::string& Line : SplitLines(StdOut))
+			{
+				if (Line.rfind("LogKestraneQORIN: ", 0) == 0)
+				{
+					Lines.push_back(Line.substr(18));
+				}
+			}
+			return Lines;
+		}
+
+		std::filesystem::path Root;
+	};
+} // namespace
+
+TEST_F(CommandletPipeline, OnACopyOfSampleProjectItSavesTheMenusFullReportByteForByte)
+{
+	struct FCase
+	{
+		std::vector<std::string> MenuSettings;
+		std::vector<std::string> CommandletOptions;
+	};
+	const FCase Cases[] = {
+	    {{}, {}},
+	    {{"--set", "TextureAuditMinSizeMB=2.5", "--set", "TextureAuditMaxEntries=3"}, {"-MinSizeMB=2.5", "-MaxEntries=3", "-Json", "-Csv"}},
+	};
+	int CaseIndex = 0;
+	for (const FCase& Case : Cases)
+	{
+		const std::string Menu = "Menu" + std::to_string(CaseIndex);
+		const std::string Pipeline = "Pipeline" + std::to_string(CaseIndex++);
+		std::vector<std::string> MenuArgs = {CopySampleProject(Menu), "--now", Now};
+		MenuArgs.insert(MenuArgs.end(), Case.MenuSettings.begin(), Case.MenuSettings.end());
+		std::vector<std::string> PipelineArgs = {CopySampleProject(Pipeline), "-run=KestraneQORIN", "--now", Now, "-unattended", "-nullrhi"};
+		PipelineArgs.insert(PipelineArgs.end(), Case.CommandletOptions.begin(), Case.CommandletOptions.end());
+
+		const FEditorRunResult MenuRun = RunStandInEditor(MenuArgs, Root);
+		const FEditorRunResult PipelineRun = RunStandInEditor(PipelineArgs, Root);
+
+		ASSERT_EQ(MenuRun.ExitCode, 0) << MenuRun.StdErr;
+		ASSERT_EQ(PipelineRun.ExitCode, 0) << PipelineRun.StdOut << PipelineRun.StdErr;
+		const std::string MenuReport = ReadWholeFile(SavedFile(Menu, ".txt"));
+		ASSERT_FALSE(MenuReport.empty());
+		EXPECT_EQ(ReadWholeFile(SavedFile(Pipeline, ".txt")), MenuReport);
+		// The same lines up to the report's own last one, the saved path aside.
+		const std::vector<std::string> MenuLines = PluginLines(MenuRun.StdOut);
+		std::vector<std::string> PipelineLines = PluginLines(PipelineRun.StdOut);
+		ASSERT_GT(PipelineLines.size(), MenuLines.size());
+		PipelineLines.resize(MenuLines.size() - 1);
+		EXPECT_EQ(PipelineLines, std::vector<std::string>(MenuLines.begin(), MenuLines.end() - 1));
+	}
+}
+
+TEST_F(CommandletPipeline, ItsExportsParseWithPythonAndGiveTheReportsFiguresAndRows)
+{
+	const FEditorRunResult Run = RunStandInEditor({CopySampleProject("Exports"), "-run=KestraneQORIN", "--now", Now, "-MaxEntries=2", "-Json", "-Csv"}, Root);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
+	const auto [bPassed, Output] = CheckExports(SavedFile("Exports", ".txt"), SavedFile("Exports", ".json"), SavedFile("Exports", ".csv"));
+	EXPECT_TRUE(bPassed) << Output;
+	EXPECT_NE(ReadWholeFile(SavedFile("Exports", ".json")).find("\"project\": \"Exports\""), std::string::npos);
+}
+
+TEST_F(CommandletPipeline, PathsWithNonAsciiCharactersQuotesAndBackslashesComeBackUnchanged)
+{
+	const std::string Project = WriteProject("Hostile", R"({ "assets": [
+		{ "objectPath": "/Game/Ünïcødé/T_Façade_😀.T_Façade_😀", "class": "Texture2D", "sizeX": 2048, "sizeY": 2048, "pixelFormat": "PF_DXT5",
+		  "resourceSize": { "estimatedTotal": { "dedicatedVideo": 5592405 } } },
+		{ "objectPath": "/Game/Say \"Cheese\", Please/T_Quote.T_Quote", "class": "Texture2D", "sizeX": 1024, "sizeY": 1024, "streamingIndex": 2,
+		  "resourceSize": { "estimatedTotal": { "dedicatedVideo": 2097152 } } },
+		{ "objectPath": "/Game/Back\\slash\\T_Slash.T_Slash", "class": "Texture2D", "sizeX": 1024, "sizeY": 1024, "lodGroup": "TEXTUREGROUP_UI",
+		  "resourceSize": { "estimatedTotal": { "dedicatedVideo": 1048576 } } },
+		{ "objectPath": "/Game/Matériaux/M_\"Verre\"\\Teinté.M_\"Verre\"\\Teinté", "class": "Material", "blendMode": "BLEND_Translucent" }
+	] })");
+
+	const FEditorRunResult Run = RunStandInEditor({Project, "-run=KestraneQORIN", "--now", Now, "-Json=Out/Report.json", "-Csv=Out/Rows.csv"}, Root);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
+	const auto [bPassed, Output] = CheckExports(SavedFile("Hostile", ".txt"), Root / "Hostile" / "Out" / "Report.json", Root / "Hostile" / "Out" / "Rows.csv",
+	                                            {"/Game/Ünïcødé/T_Façade_😀.T_Façade_😀", "/Game/Say \"Cheese\", Please/T_Quote.T_Quote", "/Game/Back\\slash\\T_Slash.T_Slash",
+	                                             "/Game/Matériaux/M_\"Verre\"\\Teinté.M_\"Verre\"\\Teinté"});
+	EXPECT_TRUE(bPassed) << Output;
+}
+
+TEST_F(CommandletPipeline, TheProcessExitsWithTheCommandletsResult)
+{
+	struct FCase
+	{
+		std::vector<std::string> Options;
+		int ExitCode;
+	};
+	const FCase Cases[] = {{{"-BudgetNonStreaming=1000"}, 0}, {{"-BudgetNonStreaming=0"}, 1}, {{"-BudgetTextureMB=lots"}, 2}};
+	int CaseIndex = 0;
+	for (const FCase& Case : Cases)
+	{
+		const std::string Name = "Exit" + std::to_string(CaseIndex++);
+		std::vector<std::string> Args = {CopySampleProject(Name), "-run=KestraneQORIN", "--now", Now};
+		Args.insert(Args.end(), Case.Options.begin(), Case.Options.end());
+
+		const FEditorRunResult Run = RunStandInEditor(Args, Root);
+
+		EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Case.Options[0] << "\n" << Run.StdOut << Run.StdErr;
+	}
+}
