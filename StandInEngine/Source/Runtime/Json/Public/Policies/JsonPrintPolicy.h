@@ -3,6 +3,8 @@
 #include "CoreMinimal.h"
 #include "Serialization/Archive.h"
 
+#include <type_traits>
+
 // How a JSON writer puts characters on its archive: the characters of CharType, one after the
 // other. The pretty and condensed policies add or leave out the whitespace.
 template <class CharType>
@@ -14,9 +16,17 @@ struct TJsonPrintPolicy
 	// 0x7E before it gets here.
 	static inline void WriteString(FArchive* Stream, FStringView String)
 	{
-		for (const TCHAR Char : String.GetStdView())
+		if constexpr (std::is_same_v<CharType, TCHAR>)
 		{
-			WriteChar(Stream, (CharType)Char);
+			// Wide output takes the characters as they are, so they go in one piece.
+			Stream->Serialize(const_cast<TCHAR*>(String.GetStdView().data()), (int64)(String.GetStdView().size() * sizeof(TCHAR)));
+		}
+		else
+		{
+			for (const TCHAR Char : String.GetStdView())
+			{
+				WriteChar(Stream, (CharType)Char);
+			}
 		}
 	}
 

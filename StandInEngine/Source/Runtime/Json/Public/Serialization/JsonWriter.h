@@ -262,43 +262,55 @@ protected:
 	void WriteStringValue(FStringView String)
 	{
 		PrintPolicy::WriteChar(Stream, CharType('"'));
-		for (const TCHAR Char : String.GetStdView())
+		const std::u16string_view Text = String.GetStdView();
+		// Characters that need no escape go out in runs, not one by one.
+		size_t RunStart = 0;
+		for (size_t Index = 0; Index < Text.size(); ++Index)
 		{
+			const TCHAR Char = Text[Index];
+			const TCHAR* Escape = nullptr;
 			switch (Char)
 			{
 			case '\\':
-				PrintPolicy::WriteString(Stream, TEXT("\\\\"));
+				Escape = TEXT("\\\\");
 				break;
 			case '\n':
-				PrintPolicy::WriteString(Stream, TEXT("\\n"));
+				Escape = TEXT("\\n");
 				break;
 			case '\t':
-				PrintPolicy::WriteString(Stream, TEXT("\\t"));
+				Escape = TEXT("\\t");
 				break;
 			case '\b':
-				PrintPolicy::WriteString(Stream, TEXT("\\b"));
+				Escape = TEXT("\\b");
 				break;
 			case '\f':
-				PrintPolicy::WriteString(Stream, TEXT("\\f"));
+				Escape = TEXT("\\f");
 				break;
 			case '\r':
-				PrintPolicy::WriteString(Stream, TEXT("\\r"));
+				Escape = TEXT("\\r");
 				break;
 			case '"':
-				PrintPolicy::WriteString(Stream, TEXT("\\\""));
+				Escape = TEXT("\\\"");
 				break;
 			default:
 				// Narrow output cannot hold what is beyond ASCII; wide output keeps it, and '/', as it is.
-				if (Char < 0x20 || (std::is_same_v<CharType, ANSICHAR> && Char > 0x7E))
+				if (!(Char < 0x20 || (std::is_same_v<CharType, ANSICHAR> && Char > 0x7E)))
 				{
-					PrintPolicy::WriteString(Stream, FString::Printf(TEXT("\\u%04x"), (uint32)Char));
-				}
-				else
-				{
-					PrintPolicy::WriteChar(Stream, (CharType)Char);
+					continue;
 				}
 			}
+			PrintPolicy::WriteString(Stream, FStringView(Text.substr(RunStart, Index - RunStart)));
+			if (Escape)
+			{
+				PrintPolicy::WriteString(Stream, Escape);
+			}
+			else
+			{
+				PrintPolicy::WriteString(Stream, FString::Printf(TEXT("\\u%04x"), (uint32)Char));
+			}
+			RunStart = Index + 1;
 		}
+		PrintPolicy::WriteString(Stream, FStringView(Text.substr(RunStart)));
 		PrintPolicy::WriteChar(Stream, CharType('"'));
 	}
 
