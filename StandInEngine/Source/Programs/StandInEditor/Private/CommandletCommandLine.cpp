@@ -1,7 +1,7 @@
 #include "CommandletCommandLine.h"
 
-#include "Containers/StringConv.h"
-#include "Logging/LogVerbosity.h"
+#include "SharedOptions.h"
+
 
 namespace StandInEditor
 {
@@ -32,27 +32,6 @@ namespace StandInEditor
 			return First == std::string::npos ? std::string() : Text.substr(First, Last - First + 1);
 		}
 
-		// "--name value" or "--name=value"; false when the value is missing.
-		bool TakeValue(const std::vector<std::string>& Args, size_t& Index, const std::string& Name, std::string& OutValue)
-		{
-			const std::string& Arg = Args[Index];
-			if (Arg.size() > Name.size() && Arg.compare(0, Name.size() + 1, Name + "=") == 0)
-			{
-				OutValue = Arg.substr(Name.size() + 1);
-				return true;
-			}
-			if (Arg != Name || Index + 1 >= Args.size())
-			{
-				return false;
-			}
-			OutValue = Args[++Index];
-			return true;
-		}
-
-		bool IsOption(const std::string& Arg, const std::string& Name)
-		{
-			return Arg == Name || Arg.compare(0, Name.size() + 1, Name + "=") == 0;
-		}
 	} // namespace
 
 	bool IsCommandletCommandLine(const std::vector<std::string>& Args)
@@ -74,33 +53,12 @@ namespace StandInEditor
 		for (size_t Index = 0; Index < Args.size(); ++Index)
 		{
 			const std::string& Arg = Args[Index];
-			std::string Value;
-			if (IsOption(Arg, "--now"))
+			if (const ESharedOption Shared = TakeSharedOption(Args, Index, Out.Now, Out.Verbosities, OutError); Shared != ESharedOption::NotShared)
 			{
-				if (!TakeValue(Args, Index, "--now", Value))
+				if (Shared == ESharedOption::Malformed)
 				{
-					OutError = "--now needs a time, as 2026.03.14-15.09.26 or 2026-03-14T15:09:26";
 					return false;
 				}
-				Out.Now = Value;
-			}
-			else if (IsOption(Arg, "--log-verbosity"))
-			{
-				if (!TakeValue(Args, Index, "--log-verbosity", Value))
-				{
-					OutError = "--log-verbosity needs [CATEGORY=]VERBOSITY";
-					return false;
-				}
-				const size_t Equals = Value.find('=');
-				const std::string Category = Equals == std::string::npos ? "LogKestraneQORIN" : Value.substr(0, Equals);
-				const std::string Verbosity = Equals == std::string::npos ? Value : Value.substr(Equals + 1);
-				ELogVerbosity::Type Parsed;
-				if (Category.empty() || !ParseLogVerbosityFromString(FUTF8ToTCHAR(Verbosity.c_str()).Get(), Parsed))
-				{
-					OutError = "--log-verbosity: unknown verbosity \"" + Verbosity + "\" (NoLogging, Fatal, Error, Warning, Display, Log, Verbose, VeryVerbose)";
-					return false;
-				}
-				Out.Verbosities.emplace_back(Category, Verbosity);
 			}
 			else if (Arg.rfind("--", 0) == 0)
 			{

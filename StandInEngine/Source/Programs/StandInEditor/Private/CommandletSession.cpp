@@ -2,6 +2,7 @@
 
 #include "AssetsJsonLoader.h"
 #include "ConsoleOutputDevice.h"
+#include "ProjectLaunch.h"
 #include "EditorSession.h"
 #include "TerminalFeedbackContext.h"
 
@@ -36,36 +37,6 @@ namespace StandInEditor
 		const TCHAR* const PluginName = TEXT("KestraneQORIN");
 		// What the engine's launch code returns when no class answers to the commandlet's name.
 		constexpr int32_t ExitUnknownCommandlet = 1;
-
-		FString ToTChar(const std::string& Utf8)
-		{
-			return FString(StringConv::Utf8ToUtf16(Utf8));
-		}
-
-		void PrintError(const std::string& Message)
-		{
-			std::fflush(stdout);
-			std::fprintf(stderr, "StandInEditor: %s\n", Message.c_str());
-		}
-
-		// The project folder exactly as written on the command line: everything before the file name.
-		std::string ProjectFolderAsWritten(const std::string& ProjectFile)
-		{
-			const size_t Slash = ProjectFile.find_last_of('/');
-			return Slash == std::string::npos ? std::string() : ProjectFile.substr(0, Slash + 1);
-		}
-
-		// The project's own copy of the plugin wins over the repository's, as in the engine.
-		std::string FindPluginFolder(const std::string& ProjectFolder)
-		{
-			const std::filesystem::path ProjectCopy = std::filesystem::path(ProjectFolder.empty() ? "." : ProjectFolder) / "Plugins" / "KestraneQORIN";
-			std::error_code Ignored;
-			if (std::filesystem::is_regular_file(ProjectCopy / "KestraneQORIN.uplugin", Ignored))
-			{
-				return std::filesystem::absolute(ProjectCopy, Ignored).lexically_normal().string();
-			}
-			return KQ_REPOSITORY_PLUGIN_DIR;
-		}
 
 		std::vector<std::string> ExtraModuleNames()
 		{

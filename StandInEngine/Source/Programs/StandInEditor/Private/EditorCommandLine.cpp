@@ -1,37 +1,11 @@
 #include "EditorCommandLine.h"
 
 #include "AutomationCommands.h"
+#include "SharedOptions.h"
 
-#include "Containers/StringConv.h"
-#include "Logging/LogVerbosity.h"
 
 namespace StandInEditor
 {
-	namespace
-	{
-		// "--name value" or "--name=value"; false when the value is missing.
-		bool TakeValue(const std::vector<std::string>& Args, size_t& Index, const std::string& Name, std::string& OutValue)
-		{
-			const std::string& Arg = Args[Index];
-			if (Arg.size() > Name.size() && Arg.compare(0, Name.size() + 1, Name + "=") == 0)
-			{
-				OutValue = Arg.substr(Name.size() + 1);
-				return true;
-			}
-			if (Index + 1 >= Args.size())
-			{
-				return false;
-			}
-			OutValue = Args[++Index];
-			return true;
-		}
-
-		bool IsOption(const std::string& Arg, const std::string& Name)
-		{
-			return Arg == Name || Arg.compare(0, Name.size() + 1, Name + "=") == 0;
-		}
-	} // namespace
-
 	const char* EditorUsage()
 	{
 		return "usage: StandInEditor PROJECT.uproject [OPTION | ACTION]...\n"
@@ -94,32 +68,12 @@ namespace StandInEditor
 				}
 				Out.Settings.emplace_back(Value.substr(0, Value.find('=')), Value.substr(Value.find('=') + 1));
 			}
-			else if (IsOption(Arg, "--now"))
+			else if (const ESharedOption Shared = TakeSharedOption(Args, Index, Out.Now, Out.Verbosities, OutError); Shared != ESharedOption::NotShared)
 			{
-				if (!TakeValue(Args, Index, "--now", Value))
+				if (Shared == ESharedOption::Malformed)
 				{
-					OutError = "--now needs a time, as 2026.03.14-15.09.26 or 2026-03-14T15:09:26";
 					return false;
 				}
-				Out.Now = Value;
-			}
-			else if (IsOption(Arg, "--log-verbosity"))
-			{
-				if (!TakeValue(Args, Index, "--log-verbosity", Value))
-				{
-					OutError = "--log-verbosity needs [CATEGORY=]VERBOSITY";
-					return false;
-				}
-				const size_t Equals = Value.find('=');
-				std::string Category = Equals == std::string::npos ? "LogKestraneQORIN" : Value.substr(0, Equals);
-				std::string Verbosity = Equals == std::string::npos ? Value : Value.substr(Equals + 1);
-				ELogVerbosity::Type Parsed;
-				if (Category.empty() || !ParseLogVerbosityFromString(FUTF8ToTCHAR(Verbosity.c_str()).Get(), Parsed))
-				{
-					OutError = "--log-verbosity: unknown verbosity \"" + Verbosity + "\" (NoLogging, Fatal, Error, Warning, Display, Log, Verbose, VeryVerbose)";
-					return false;
-				}
-				Out.Verbosities.emplace_back(Category, Verbosity);
 			}
 			else if (TakeExecCmdsSwitch(Arg, Value))
 			{

@@ -3,6 +3,7 @@
 #include "AssetsJsonLoader.h"
 #include "AutomationCommands.h"
 #include "ConsoleOutputDevice.h"
+#include "ProjectLaunch.h"
 #include "MenuPath.h"
 #include "TerminalFeedbackContext.h"
 
@@ -36,39 +37,9 @@ namespace StandInEditor
 		const TCHAR* const PluginName = TEXT("KestraneQORIN");
 		const TCHAR* const SubsystemClassName = TEXT("KestraneQORINSubsystem");
 
-		FString ToTChar(const std::string& Utf8)
-		{
-			return FString(StringConv::Utf8ToUtf16(Utf8));
-		}
-
 		std::string ToUtf8(const FString& Text)
 		{
 			return StringConv::Utf16ToUtf8(Text.GetStdView());
-		}
-
-		void PrintError(const std::string& Message)
-		{
-			std::fflush(stdout);
-			std::fprintf(stderr, "StandInEditor: %s\n", Message.c_str());
-		}
-
-		// The project folder exactly as written on the command line: everything before the file name.
-		std::string ProjectFolderAsWritten(const std::string& ProjectFile)
-		{
-			const size_t Slash = ProjectFile.find_last_of('/');
-			return Slash == std::string::npos ? std::string() : ProjectFile.substr(0, Slash + 1);
-		}
-
-		// The project's own copy of the plugin wins over the repository's, as in the engine.
-		std::string FindPluginFolder(const std::string& ProjectFolder)
-		{
-			const std::filesystem::path ProjectCopy = std::filesystem::path(ProjectFolder.empty() ? "." : ProjectFolder) / "Plugins" / "KestraneQORIN";
-			std::error_code Ignored;
-			if (std::filesystem::is_regular_file(ProjectCopy / "KestraneQORIN.uplugin", Ignored))
-			{
-				return std::filesystem::absolute(ProjectCopy, Ignored).lexically_normal().string();
-			}
-			return KQ_REPOSITORY_PLUGIN_DIR;
 		}
 
 		// The editor does not include the plugin's headers; it finds the subsystem by class name,
