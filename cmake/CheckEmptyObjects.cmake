@@ -1,4 +1,5 @@
-# Fails unless every object compiled from a Private/Tests/ source defines no symbol at all, and
+# Fails unless every object compiled from a Private/Tests/ source defines no external symbol (a
+# sanitizer build adds a local constructor even to an empty object), and
 # there is at least one such object.
 string(REPLACE "\\;" ";" OBJECTS "${OBJECTS}")
 set(Checked 0)
@@ -7,7 +8,7 @@ foreach(Object IN LISTS OBJECTS)
 		continue()
 	endif()
 	math(EXPR Checked "${Checked} + 1")
-	execute_process(COMMAND "${NM}" --defined-only "${Object}" OUTPUT_VARIABLE Symbols RESULT_VARIABLE Status)
+	execute_process(COMMAND "${NM}" --defined-only --extern-only "${Object}" OUTPUT_VARIABLE Symbols RESULT_VARIABLE Status)
 	if(NOT Status EQUAL 0)
 		message(FATAL_ERROR "${NM} failed on ${Object}")
 	endif()
