@@ -2,7 +2,6 @@
 
 #include "SharedOptions.h"
 
-
 namespace StandInEditor
 {
 	namespace

@@ -3,7 +3,6 @@
 #include "AutomationCommands.h"
 #include "SharedOptions.h"
 
-
 namespace StandInEditor
 {
 	const char* EditorUsage()

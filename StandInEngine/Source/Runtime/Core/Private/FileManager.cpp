@@ -197,10 +197,10 @@ namespace
 		virtual int64 FileSize(const TCHAR* Filename) override { return FPlatformFileManager::Get().GetPlatformFile().FileSize(Filename); }
 		virtual void FindFiles(TArray<FString>& FileNames, const TCHAR* Filename, bool Files, bool Directories) override
 		{
-			const std::u16string_view Spec(Filename ? Filename : u"");
-			const size_t Slash = Spec.find_last_of(u'/');
-			const std::u16string_view Folder = Slash == std::u16string_view::npos ? std::u16string_view(u".") : Spec.substr(0, Slash);
-			const std::u16string_view Pattern = Slash == std::u16string_view::npos ? Spec : Spec.substr(Slash + 1);
+			const std::u16string_view Wildcard(Filename ? Filename : u"");
+			const size_t Slash = Wildcard.find_last_of(u'/');
+			const std::u16string_view Folder = Slash == std::u16string_view::npos ? std::u16string_view(u".") : Wildcard.substr(0, Slash);
+			const std::u16string_view Pattern = Slash == std::u16string_view::npos ? Wildcard : Wildcard.substr(Slash + 1);
 			std::error_code Error;
 			for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(StringConv::Utf16ToUtf8(Folder), Error))
 			{
