@@ -1,6 +1,7 @@
 #include "Support/ContentFixture.h"
 
 #include "Engine/Texture2D.h"
+#include "StandIn/AssetContentSeam.h"
 #include "Templates/Casts.h"
 
 namespace
@@ -127,8 +128,8 @@ TEST_F(TextureAudit, ExclusiveMeasureStandsInForAMissingEstimateOnce)
 		EXPECT_EQ(LineStartingWith("Total texture memory"), Case.MemoryLine);
 		const UTexture2D* Texture = Cast<UTexture2D>(StandIn::FProjectContent::FindLoadedObject(TEXT("/Game/Textures/T_Measured.T_Measured")));
 		ASSERT_NE(Texture, nullptr);
-		EXPECT_EQ(Texture->StandInMeasureCounts[EResourceSizeMode::EstimatedTotal], 1);
-		EXPECT_EQ(Texture->StandInMeasureCounts[EResourceSizeMode::Exclusive], Case.NumExclusiveMeasures);
+		EXPECT_EQ(StandIn::FAssetContentSeam::GetMeasureCount(*Texture, EResourceSizeMode::EstimatedTotal), 1);
+		EXPECT_EQ(StandIn::FAssetContentSeam::GetMeasureCount(*Texture, EResourceSizeMode::Exclusive), Case.NumExclusiveMeasures);
 	}
 }
 

@@ -97,3 +97,21 @@ static_assert(BLEND_Opaque == 0 && BLEND_Translucent == 2 && BLEND_AlphaComposit
 static_assert(std::is_base_of_v<USubsystem, UDynamicSubsystem>, "UDynamicSubsystem derives from USubsystem");
 static_assert(!EngineFacts::CanCallGetSubsystemInternal<FSubsystemCollectionBase>,
               "FSubsystemCollectionBase::GetSubsystemInternal is protected: the plugin goes through GetEditorSubsystem<T>");
+
+// The stand-in's own data on engine assets, which the engine computes from data the stand-in has
+// not got, is out of the plugin's reach: it sits behind StandIn/AssetContentSeam.h.
+namespace EngineFacts
+{
+	template <typename T>
+	concept CanNameStandInContent = requires(T& Asset)
+	{
+		Asset.StandInContent;
+	};
+	template <typename T>
+	concept CanNameStandInMeasureCounts = requires(T& Asset)
+	{
+		Asset.StandInMeasureCounts;
+	};
+} // namespace EngineFacts
+static_assert(!EngineFacts::CanNameStandInContent<UTexture2D> && !EngineFacts::CanNameStandInMeasureCounts<UTexture2D>,
+              "UTexture2D shows no data the engine's class does not have (the stand-in's content is private)");

@@ -10,7 +10,7 @@
 #include "Materials/MaterialInstance.h"
 #include "ProjectDescription.h"
 #include "StandIn/AssetRegistryContent.h"
-#include "StandIn/StreamableRenderAssetSeam.h"
+#include "StandIn/AssetContentSeam.h"
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
 
@@ -133,7 +133,7 @@ namespace
 		const FStoredRecord& Record = StoredRecords()[Cookie];
 		if (UStreamableRenderAsset* Asset = Cast<UStreamableRenderAsset>(Object))
 		{
-			StandIn::FStreamableRenderAssetSeam::SetStreamingIndex(*Asset, Record.StreamingIndex);
+			StandIn::FAssetContentSeam::SetStreamingIndex(*Asset, Record.StreamingIndex);
 		}
 		if (UTexture* Texture = Cast<UTexture>(Object))
 		{
@@ -141,11 +141,12 @@ namespace
 		}
 		if (UTexture2D* Texture2D = Cast<UTexture2D>(Object))
 		{
-			Texture2D->StandInSizeX = Record.SizeX;
-			Texture2D->StandInSizeY = Record.SizeY;
-			Texture2D->StandInPixelFormat = (EPixelFormat)Record.PixelFormat;
-			Texture2D->StandInEstimatedTotal = {Record.EstimatedTotal.DedicatedVideo, Record.EstimatedTotal.DedicatedSystem, Record.EstimatedTotal.Unknown};
-			Texture2D->StandInExclusive = {Record.Exclusive.DedicatedVideo, Record.Exclusive.DedicatedSystem, Record.Exclusive.Unknown};
+			StandIn::FAssetContentSeam::SetTexture2DContent(*Texture2D,
+			                                                {Record.SizeX,
+			                                                 Record.SizeY,
+			                                                 (EPixelFormat)Record.PixelFormat,
+			                                                 {Record.EstimatedTotal.DedicatedVideo, Record.EstimatedTotal.DedicatedSystem, Record.EstimatedTotal.Unknown},
+			                                                 {Record.Exclusive.DedicatedVideo, Record.Exclusive.DedicatedSystem, Record.Exclusive.Unknown}});
 		}
 		if (UMaterial* Material = Cast<UMaterial>(Object))
 		{
@@ -154,8 +155,7 @@ namespace
 		}
 		if (UMaterialInstance* Instance = Cast<UMaterialInstance>(Object))
 		{
-			Instance->bStandInTwoSided = Record.bTwoSided;
-			Instance->StandInBlendMode = (EBlendMode)Record.BlendMode;
+			StandIn::FAssetContentSeam::SetMaterialInstanceFlags(*Instance, Record.bTwoSided, (EBlendMode)Record.BlendMode);
 		}
 	}
 

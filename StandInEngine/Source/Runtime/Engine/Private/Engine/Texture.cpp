@@ -16,17 +16,17 @@ STANDIN_IMPLEMENT_CLASS(UStaticMesh, "StaticMesh", "/Script/Engine", CLASS_Nativ
 
 int32 UTexture2D::GetSizeX() const
 {
-	return StandInSizeX;
+	return StandInContent.SizeX;
 }
 
 int32 UTexture2D::GetSizeY() const
 {
-	return StandInSizeY;
+	return StandInContent.SizeY;
 }
 
 EPixelFormat UTexture2D::GetPixelFormat(uint32 /*LayerIndex*/) const
 {
-	return StandInPixelFormat;
+	return StandInContent.PixelFormat;
 }
 
 void UTexture2D::GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize)
@@ -34,7 +34,7 @@ void UTexture2D::GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize)
 	Super::GetResourceSizeEx(CumulativeResourceSize);
 	const EResourceSizeMode::Type Mode = CumulativeResourceSize.GetResourceSizeMode();
 	++StandInMeasureCounts[Mode == EResourceSizeMode::Exclusive ? 0 : 1];
-	const FStandInResourceAmounts& Amounts = (Mode == EResourceSizeMode::Exclusive) ? StandInExclusive : StandInEstimatedTotal;
+	const StandIn::FTextureResourceAmounts& Amounts = (Mode == EResourceSizeMode::Exclusive) ? StandInContent.Exclusive : StandInContent.EstimatedTotal;
 	CumulativeResourceSize.AddDedicatedVideoMemoryBytes(Amounts.DedicatedVideo);
 	CumulativeResourceSize.AddDedicatedSystemMemoryBytes(Amounts.DedicatedSystem);
 	CumulativeResourceSize.AddUnknownMemoryBytes(Amounts.Unknown);

@@ -6,7 +6,7 @@
 
 namespace StandIn
 {
-	struct FStreamableRenderAssetSeam;
+	struct FAssetContentSeam;
 }
 
 // An asset whose mips or LODs the streamer can bring in and out of memory.
@@ -24,5 +24,5 @@ protected:
 	int32 StreamingIndex = INDEX_NONE;
 
 private:
-	friend struct StandIn::FStreamableRenderAssetSeam;
+	friend struct StandIn::FAssetContentSeam;
 };

@@ -3,6 +3,7 @@
 #include "CoreMinimal.h"
 #include "Engine/Texture.h"
 #include "PixelFormat.h"
+#include "StandIn/AssetContentSeam.h"
 
 // A two-dimensional texture asset.
 class ENGINE_API UTexture2D : public UTexture
@@ -18,23 +19,13 @@ public:
 	// call through the vtable links, a qualified one from another module does not.
 	STANDIN_NOT_EXPORTED virtual void GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize) override;
 
-	// Stand-in: bytes the texture reports for one mode of GetResourceSizeEx.
-	struct FStandInResourceAmounts
-	{
-		SIZE_T DedicatedVideo = 0;
-		SIZE_T DedicatedSystem = 0;
-		SIZE_T Unknown = 0;
-	};
+private:
+	friend struct StandIn::FAssetContentSeam;
 
-	// Stand-in: what the engine reads from the texture's platform data and render resource, as
-	// the project's content describes them.
-	int32 StandInSizeX = 0;
-	int32 StandInSizeY = 0;
-	EPixelFormat StandInPixelFormat = PF_Unknown;
-	FStandInResourceAmounts StandInEstimatedTotal;
-	FStandInResourceAmounts StandInExclusive;
+	// What the project's content says the engine would read from the platform data and render
+	// resource; set by the loader only.
+	StandIn::FTexture2DContent StandInContent;
 
-	// Stand-in: how many times GetResourceSizeEx measured the texture in each mode, indexed by
-	// EResourceSizeMode, so tests can see retries.
+	// How many times GetResourceSizeEx measured the texture, Exclusive first.
 	int32 StandInMeasureCounts[2] = {0, 0};
 };

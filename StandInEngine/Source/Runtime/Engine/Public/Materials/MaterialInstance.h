@@ -3,6 +3,11 @@
 #include "CoreMinimal.h"
 #include "Materials/MaterialInterface.h"
 
+namespace StandIn
+{
+	struct FAssetContentSeam;
+}
+
 // A material with some of its parameters and base properties overridden.
 class ENGINE_API UMaterialInstance : public UMaterialInterface
 {
@@ -12,7 +17,10 @@ public:
 	virtual bool IsTwoSided() const override;
 	virtual EBlendMode GetBlendMode() const override;
 
-	// Stand-in: what the instance's parent and base property overrides would resolve to.
+private:
+	friend struct StandIn::FAssetContentSeam;
+
+	// What the instance's parent and base property overrides would resolve to; set by the loader.
 	bool bStandInTwoSided = false;
 	EBlendMode StandInBlendMode = BLEND_Opaque;
 };
