@@ -5,7 +5,6 @@
 #include "CoreMinimal.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 
 class UKestraneQORINSubsystem;

@@ -7,7 +7,6 @@
 #include "PeakMemory.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>

@@ -1,6 +1,5 @@
-#include "Support/ContentFixture.h"
-
 #include "StandIn/PackageStore.h"
+#include "Support/ContentFixture.h"
 
 namespace
 {

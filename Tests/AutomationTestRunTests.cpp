@@ -10,10 +10,9 @@
 #include "StandIn/ProjectContext.h"
 #include "Support/ContentFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <unistd.h>
 

@@ -1,6 +1,5 @@
-#include "Support/PluginTestFixture.h"
-
 #include "StandIn/LogCategories.h"
+#include "Support/PluginTestFixture.h"
 
 namespace
 {

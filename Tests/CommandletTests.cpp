@@ -1,10 +1,9 @@
-#include "Support/ContentFixture.h"
-#include "Support/GoldenProject.h"
-
 #include "Commandlets/Commandlet.h"
 #include "Containers/StringConv.h"
 #include "Editor.h"
 #include "StandIn/EditorLifecycle.h"
+#include "Support/ContentFixture.h"
+#include "Support/GoldenProject.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 

@@ -1,8 +1,7 @@
-#include "Support/ContentFixture.h"
-#include "Support/GoldenProject.h"
-
 #include "Containers/StringConv.h"
 #include "StandIn/LocalClock.h"
+#include "Support/ContentFixture.h"
+#include "Support/GoldenProject.h"
 
 namespace
 {

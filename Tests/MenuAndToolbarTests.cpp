@@ -1,11 +1,10 @@
-#include "Support/ModuleTestFixture.h"
-#include "Support/PluginTestFixture.h"
-
 #include "StandIn/EditorLifecycle.h"
 #include "StandIn/MessageDialogRecord.h"
 #include "StandIn/SlateApplicationLifecycle.h"
 #include "StandIn/SlateCoreInspection.h"
 #include "Styling/AppStyle.h"
+#include "Support/ModuleTestFixture.h"
+#include "Support/PluginTestFixture.h"
 
 #include <algorithm>
 

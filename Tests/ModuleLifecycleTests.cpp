@@ -1,9 +1,8 @@
-#include "Support/ModuleTestFixture.h"
-
 #include "Modules/ModuleManager.h"
 #include "StandIn/ExtensibilityManagerInspection.h"
 #include "StandIn/SlateApplicationLifecycle.h"
 #include "StandIn/SlateCoreInspection.h"
+#include "Support/ModuleTestFixture.h"
 
 #include <algorithm>
 

@@ -1,14 +1,13 @@
-#include "Support/ContentFixture.h"
-#include "Support/PluginTestFixture.h"
-
 #include "Commandlets/Commandlet.h"
 #include "Containers/StringConv.h"
 #include "EditorSubsystem.h"
 #include "StandIn/PropertyEditing.h"
+#include "Support/ContentFixture.h"
+#include "Support/PluginTestFixture.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
-#include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
+#include "UObject/UObjectGlobals.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,8 +1,7 @@
-#include "Support/PluginTestFixture.h"
-
 #include "Containers/StringConv.h"
 #include "StandIn/FailingPlatformFile.h"
 #include "StandIn/LocalClock.h"
+#include "Support/PluginTestFixture.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,5 @@
-#include "Support/ContentFixture.h"
-
 #include "StandIn/SlowTaskRecord.h"
+#include "Support/ContentFixture.h"
 
 namespace
 {

@@ -1,14 +1,12 @@
-#include "Support/PluginStyleUnderTest.h"
-
 #include "Containers/StringConv.h"
 #include "StandIn/PluginRegistry.h"
 #include "StandIn/SlateApplicationLifecycle.h"
 #include "StandIn/SlateCoreInspection.h"
-
-#include <gtest/gtest.h>
+#include "Support/PluginStyleUnderTest.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace
 {

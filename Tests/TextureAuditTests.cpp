@@ -1,7 +1,6 @@
-#include "Support/ContentFixture.h"
-
 #include "Engine/Texture2D.h"
 #include "StandIn/AssetContentSeam.h"
+#include "Support/ContentFixture.h"
 #include "Templates/Casts.h"
 
 namespace

@@ -6,7 +6,6 @@
 #include "StandIn/AssetRegistryContent.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

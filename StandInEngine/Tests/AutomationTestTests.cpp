@@ -4,7 +4,6 @@
 #include "StandIn/AutomationTestRunner.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

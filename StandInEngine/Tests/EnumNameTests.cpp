@@ -5,7 +5,6 @@
 #include "UObject/Class.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace

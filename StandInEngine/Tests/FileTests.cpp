@@ -6,16 +6,14 @@
 #include "Misc/OutputDeviceRedirector.h"
 #include "StandIn/FailingPlatformFile.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 namespace
 {

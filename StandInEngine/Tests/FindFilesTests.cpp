@@ -2,11 +2,10 @@
 #include "Containers/StringConv.h"
 #include "HAL/FileManager.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 #include <vector>

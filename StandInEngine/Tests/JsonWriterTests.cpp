@@ -3,7 +3,6 @@
 #include "Serialization/JsonWriter.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace

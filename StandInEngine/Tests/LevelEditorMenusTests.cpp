@@ -6,7 +6,6 @@
 #include "StandIn/MessageDialogRecord.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include "Misc/Parse.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace

@@ -2,11 +2,10 @@
 // in its own editor, on copies of real-looking projects.
 #include "EditorProcess.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <unistd.h>
 

@@ -1,9 +1,8 @@
 #include "EditorProcess.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 

@@ -1,8 +1,7 @@
 #include "EditorProcess.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace
 {

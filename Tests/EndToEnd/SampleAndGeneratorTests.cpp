@@ -2,9 +2,8 @@
 // through the stand-in editor as a user does, so that neither can break unseen.
 #include "EditorProcess.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace

@@ -1,9 +1,8 @@
 #include "EditorProcess.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace
 {

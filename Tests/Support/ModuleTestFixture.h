@@ -7,9 +7,8 @@
 #include "StandIn/MultiBoxInspection.h"
 #include "Support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -6,7 +6,6 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <fstream>
-#include <unistd.h>
 #include <sstream>
 #include <unistd.h>
 

@@ -4,9 +4,8 @@
 #include "KestraneQORINSubsystem.h"
 #include "Support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -1,11 +1,10 @@
 // The stand-in editor's commandlet mode end to end: StandInEditor PROJECT.uproject -run=NAME [ARGS],
 // with the probe commandlet of CommandletProbe.cpp reporting what it finds.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>

@@ -3,11 +3,10 @@
 #include "FixtureEditorSubsystem.h"
 #include "StandIn/PropertyEditing.h"
 #include "UObject/Class.h"
-#include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
+#include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 // What the details panel does with text typed into a property's row, on the fixture's settings.

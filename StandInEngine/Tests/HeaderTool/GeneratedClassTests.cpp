@@ -1,10 +1,9 @@
-#include "Widget.h"
-
 #include "Containers/StringConv.h"
 #include "StandIn/PropertyEditing.h"
 #include "UObject/Package.h"
-#include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
+#include "UObject/UObjectGlobals.h"
+#include "Widget.h"
 
 #include <gtest/gtest.h>
 

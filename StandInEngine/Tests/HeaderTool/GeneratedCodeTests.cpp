@@ -2,10 +2,9 @@
 #include "HeaderToolTestSupport.h"
 #include "Writer.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
 

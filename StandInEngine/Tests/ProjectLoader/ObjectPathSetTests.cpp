@@ -1,7 +1,6 @@
 #include "ObjectPathSet.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

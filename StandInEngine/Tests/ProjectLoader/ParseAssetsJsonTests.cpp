@@ -1,7 +1,6 @@
 #include "AssetsJsonLoader.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>

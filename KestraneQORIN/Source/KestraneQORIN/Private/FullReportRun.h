@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AssetAudits.h"
 #include "CoreMinimal.h"
+#include "AssetAudits.h"
 #include "FullReportResult.h"
 
 class UKestraneQORINSubsystem;

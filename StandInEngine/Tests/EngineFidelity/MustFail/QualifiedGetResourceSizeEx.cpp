@@ -1,6 +1,5 @@
 // A qualified call skips the vtable, and the engine does not export this override.
 #include "Engine/Texture2D.h"
-
 #include "ProfilingDebugging/ResourceSize.h"
 
 SIZE_T MeasureExclusive(UTexture2D* Texture)

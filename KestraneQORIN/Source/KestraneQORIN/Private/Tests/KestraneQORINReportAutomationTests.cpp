@@ -2,12 +2,12 @@
 // studio can run them in its own editor: Automation RunTests KestraneQORIN.
 #if WITH_DEV_AUTOMATION_TESTS
 
+#include "CoreMinimal.h"
 #include "AssetRegistry/ARFilter.h"
 #include "AssetRegistry/AssetData.h"
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "AssetRegistry/IAssetRegistry.h"
 #include "Containers/StringConv.h"
-#include "CoreMinimal.h"
 #include "Editor.h"
 #include "Engine/Texture2D.h"
 #include "HAL/FileManager.h"

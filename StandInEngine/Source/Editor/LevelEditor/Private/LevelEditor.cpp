@@ -1,4 +1,5 @@
 #include "LevelEditor.h"
+
 #include "Framework/MultiBox/MultiBoxBuilder.h"
 #include "Modules/ModuleManager.h"
 #include "StandIn/LevelEditorMenus.h"

@@ -1,7 +1,7 @@
 #include "AutomationCommands.h"
 
-#include "Containers/StringConv.h"
 #include "CoreMinimal.h"
+#include "Containers/StringConv.h"
 #include "StandIn/AutomationTestRunner.h"
 
 #include <algorithm>

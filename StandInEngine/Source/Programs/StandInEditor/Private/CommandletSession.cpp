@@ -1,17 +1,15 @@
 #include "CommandletSession.h"
 
 #include "AssetsJsonLoader.h"
-#include "ConsoleOutputDevice.h"
-#include "ProjectLaunch.h"
-#include "EditorSession.h"
-#include "TerminalFeedbackContext.h"
-
 #include "Commandlets/Commandlet.h"
+#include "ConsoleOutputDevice.h"
 #include "Containers/StringConv.h"
 #include "CoreGlobals.h"
+#include "EditorSession.h"
 #include "Misc/DateTime.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Modules/ModuleManager.h"
+#include "ProjectLaunch.h"
 #include "StandIn/AssetRegistryContent.h"
 #include "StandIn/EditorLifecycle.h"
 #include "StandIn/LocalClock.h"
@@ -19,6 +17,7 @@
 #include "StandIn/PluginRegistry.h"
 #include "StandIn/ProjectContent.h"
 #include "StandIn/ProjectContext.h"
+#include "TerminalFeedbackContext.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 

@@ -1,5 +1,4 @@
 #include "AssetRegistry/AssetRegistryModule.h"
-
 #include "Modules/ModuleManager.h"
 #include "StandIn/AssetRegistryContent.h"
 #include "UObject/Class.h"

@@ -1,4 +1,5 @@
 #include "Misc/AssertionMacros.h"
+
 #include "Containers/StringConv.h"
 #include "Logging/LogMacros.h"
 

@@ -1,4 +1,5 @@
 #include "Misc/DateTime.h"
+
 #include "StandIn/LocalClock.h"
 
 #include <chrono>

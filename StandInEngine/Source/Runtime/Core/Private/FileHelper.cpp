@@ -1,4 +1,5 @@
 #include "Misc/FileHelper.h"
+
 #include "Containers/StringConv.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "HAL/FileManager.h"
-#include "HAL/PlatformFileManager.h"
-#include "Logging/LogMacros.h"
 
 #include "Containers/StringConv.h"
+#include "HAL/PlatformFileManager.h"
+#include "Logging/LogMacros.h"
 
 #include <filesystem>
 #include <vector>

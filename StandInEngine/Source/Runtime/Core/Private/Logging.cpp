@@ -1,7 +1,6 @@
 #include "Logging/LogMacros.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "StandIn/LogCategories.h"
-
 #include "StandIn/MessageDialogRecord.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "Misc/MessageDialog.h"
+
 #include "StandIn/MessageDialogRecord.h"
 
 #include <mutex>

@@ -1,4 +1,5 @@
 #include "Modules/ModuleManager.h"
+
 #include "Containers/StringConv.h"
 #include "Misc/AssertionMacros.h"
 

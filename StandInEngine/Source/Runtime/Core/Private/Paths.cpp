@@ -1,4 +1,5 @@
 #include "Misc/Paths.h"
+
 #include "StandIn/ProjectContext.h"
 
 namespace

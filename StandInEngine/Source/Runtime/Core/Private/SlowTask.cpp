@@ -1,4 +1,5 @@
 #include "Misc/SlowTask.h"
+
 #include "CoreGlobals.h"
 #include "StandIn/SlowTaskRecord.h"
 

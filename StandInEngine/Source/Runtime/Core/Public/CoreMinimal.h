@@ -1,12 +1,12 @@
 #pragma once
 
 // The engine's umbrella header for the basic types; included first by engine headers and plugins.
-#include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/Map.h"
 #include "Containers/Set.h"
 #include "Containers/StringView.h"
 #include "Containers/UnrealString.h"
+#include "CoreTypes.h"
 #include "Delegates/Delegate.h"
 #include "Internationalization/Internationalization.h"
 #include "Internationalization/Text.h"

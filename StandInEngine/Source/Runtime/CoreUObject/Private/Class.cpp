@@ -1,6 +1,7 @@
 #include "UObject/Class.h"
-#include "UObject/UObjectGlobals.h"
+
 #include "UObject/UnrealType.h"
+#include "UObject/UObjectGlobals.h"
 
 namespace
 {

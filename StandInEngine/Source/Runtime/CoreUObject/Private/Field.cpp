@@ -1,4 +1,5 @@
 #include "UObject/Field.h"
+
 #include "UObject/UnrealType.h"
 
 namespace

@@ -1,4 +1,5 @@
 #include "UObject/Object.h"
+
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"

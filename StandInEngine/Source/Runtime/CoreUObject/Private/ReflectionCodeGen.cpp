@@ -1,4 +1,5 @@
 #include "StandIn/ReflectionCodeGen.h"
+
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 

@@ -1,4 +1,5 @@
 #include "Framework/MultiBox/MultiBoxBuilder.h"
+
 #include "MultiBoxWidget.h"
 #include "StandIn/MultiBoxInspection.h"
 

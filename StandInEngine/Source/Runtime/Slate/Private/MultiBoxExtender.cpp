@@ -1,4 +1,5 @@
 #include "Framework/MultiBox/MultiBoxExtender.h"
+
 #include "Framework/MultiBox/MultiBoxBuilder.h"
 #include "StandIn/MultiBoxExtensionInspection.h"
 

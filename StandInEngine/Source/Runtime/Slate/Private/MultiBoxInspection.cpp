@@ -1,4 +1,5 @@
 #include "StandIn/MultiBoxInspection.h"
+
 #include "MultiBoxWidget.h"
 #include "StandIn/SlateCoreInspection.h"
 

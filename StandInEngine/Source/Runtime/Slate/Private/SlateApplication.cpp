@@ -1,4 +1,5 @@
 #include "Framework/Application/SlateApplication.h"
+
 #include "StandIn/SlateApplicationLifecycle.h"
 
 #include <mutex>

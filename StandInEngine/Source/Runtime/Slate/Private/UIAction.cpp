@@ -1,4 +1,5 @@
 #include "Framework/Commands/UIAction.h"
+
 #include "Framework/Application/SlateApplication.h"
 
 namespace

@@ -1,8 +1,9 @@
+#include "Styling/SlateStyle.h"
+
+#include "StandIn/SlateCoreInspection.h"
 #include "Styling/AppStyle.h"
 #include "Styling/CoreStyle.h"
-#include "Styling/SlateStyle.h"
 #include "Styling/SlateStyleRegistry.h"
-#include "StandIn/SlateCoreInspection.h"
 
 #include <mutex>
 

@@ -9,8 +9,8 @@
 #include "Materials/Material.h"
 #include "Materials/MaterialInstance.h"
 #include "ProjectDescription.h"
-#include "StandIn/AssetRegistryContent.h"
 #include "StandIn/AssetContentSeam.h"
+#include "StandIn/AssetRegistryContent.h"
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
 

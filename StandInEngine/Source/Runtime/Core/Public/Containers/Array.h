@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HAL/Platform.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <type_traits>

@@ -2,6 +2,7 @@
 
 #include "HAL/Platform.h"
 #include "Templates/TypeHash.h"
+
 #include <initializer_list>
 #include <unordered_set>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Containers/UnrealString.h"
+
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HAL/Platform.h"
+
 #include <string_view>
 
 class FString;

@@ -3,6 +3,7 @@
 #include "Containers/StringView.h"
 #include "HAL/Platform.h"
 #include "Templates/TypeHash.h"
+
 #include <string>
 #include <string_view>
 #include <type_traits>

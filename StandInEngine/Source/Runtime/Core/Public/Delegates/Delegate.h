@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Templates/SharedPointer.h"
+
 #include <functional>
 #include <tuple>
 #include <utility>

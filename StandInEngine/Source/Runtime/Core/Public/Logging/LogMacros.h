@@ -3,6 +3,7 @@
 #include "Containers/UnrealString.h"
 #include "Logging/LogCategory.h"
 #include "Logging/LogVerbosity.h"
+
 #include <type_traits>
 
 struct CORE_API FMsg

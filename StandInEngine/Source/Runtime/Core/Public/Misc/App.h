@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CoreTypes.h"
 #include "CoreGlobals.h"
+#include "CoreTypes.h"
 
 // What the application knows about itself: which project it runs.
 class CORE_API FApp

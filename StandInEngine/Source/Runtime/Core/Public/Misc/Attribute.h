@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Delegates/Delegate.h"
+
 #include <type_traits>
 #include <utility>
 

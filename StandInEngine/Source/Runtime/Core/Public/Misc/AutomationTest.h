@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/StringView.h"
 #include "Containers/UnrealString.h"
+#include "CoreTypes.h"
 #include "Math/UnrealMathUtility.h"
 #include "Misc/EnumClassFlags.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Misc/OutputDevice.h"
+
 #include <mutex>
 #include <vector>
 

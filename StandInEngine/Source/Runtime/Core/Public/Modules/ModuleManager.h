@@ -4,6 +4,7 @@
 #include "HAL/Platform.h"
 #include "Modules/ModuleInterface.h"
 #include "UObject/NameTypes.h"
+
 #include <memory>
 #include <mutex>
 

@@ -3,6 +3,7 @@
 // Stand-in only: the source of FDateTime::Now, so tests and the stand-in editor can freeze or
 // script the local clock.
 #include "Misc/DateTime.h"
+
 #include <functional>
 
 namespace StandIn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HAL/Platform.h"
+
 #include <cassert>
 #include <memory>
 #include <type_traits>

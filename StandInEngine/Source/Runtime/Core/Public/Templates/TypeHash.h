@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HAL/Platform.h"
+
 #include <functional>
 #include <type_traits>
 

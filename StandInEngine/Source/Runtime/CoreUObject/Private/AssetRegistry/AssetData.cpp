@@ -1,8 +1,8 @@
 #include "AssetRegistry/AssetData.h"
 
 #include "StandIn/PackageStore.h"
-#include "UObject/PackageStoreInternal.h"
 #include "UObject/Package.h"
+#include "UObject/PackageStoreInternal.h"
 #include "UObject/UObjectGlobals.h"
 
 FAssetData::FAssetData(FName InPackageName, FName InPackagePath, FName InAssetName, FTopLevelAssetPath InAssetClassPath)

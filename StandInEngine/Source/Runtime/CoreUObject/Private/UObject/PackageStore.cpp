@@ -1,8 +1,8 @@
 #include "StandIn/PackageStore.h"
 
 #include "UObject/Class.h"
-#include "UObject/PackageStoreInternal.h"
 #include "UObject/Package.h"
+#include "UObject/PackageStoreInternal.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <vector>

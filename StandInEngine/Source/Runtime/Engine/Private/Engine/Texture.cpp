@@ -1,8 +1,9 @@
+#include "Engine/Texture.h"
+
 #include "Engine/LightMapTexture2D.h"
 #include "Engine/ShadowMapTexture2D.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/StreamableRenderAsset.h"
-#include "Engine/Texture.h"
 #include "Engine/Texture2D.h"
 #include "Engine/TextureCube.h"
 

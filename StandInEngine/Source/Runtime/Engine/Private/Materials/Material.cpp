@@ -1,4 +1,5 @@
 #include "Materials/Material.h"
+
 #include "Materials/MaterialInstance.h"
 #include "Materials/MaterialInstanceConstant.h"
 #include "Materials/MaterialInterface.h"

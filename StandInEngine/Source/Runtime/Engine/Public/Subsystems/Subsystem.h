@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "UObject/Object.h"
 #include "UObject/Class.h"
+#include "UObject/Object.h"
 
 class FSubsystemCollectionBase;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Application/SlateApplicationBase.h"
 #include "CoreMinimal.h"
+#include "Application/SlateApplicationBase.h"
 
 // The Slate application, which exists once the editor's user interface is up; a commandlet or a
 // headless run has none.
