@@ -8,21 +8,13 @@
 #include "Misc/DateTime.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "ReportFolder.h"
+#include "ReportMegabytes.h"
 
 DEFINE_LOG_CATEGORY(LogKestraneQORIN);
 
 namespace
 {
-	double BytesToMB(int64 Bytes)
-	{
-		return (double)Bytes / (1024.0 * 1024.0);
-	}
-
-	FString ReportFolder()
-	{
-		return FPaths::ProjectSavedDir() / TEXT("KestraneQORIN");
-	}
-
 	// Saves the report text under Saved/KestraneQORIN/ as the report's file name, when enabled.
 	EKestraneQORINReportFile SaveReportFile(const UKestraneQORINSubsystem& Subsystem)
 	{
@@ -31,7 +23,7 @@ namespace
 			return EKestraneQORINReportFile::NotWritten;
 		}
 
-		const FString Folder = ReportFolder();
+		const FString Folder = KestraneQORIN::ReportFolder();
 		IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
 		if (!PlatformFile.DirectoryExists(*Folder))
 		{
@@ -61,7 +53,7 @@ namespace
 		FKestraneQORINTextureAuditResult Result = KestraneQORIN::AuditTextures(Subsystem.TextureAuditMinSizeMB, Subsystem.TextureAuditMaxEntries, Rows);
 
 		WriteLine(FString::Printf(TEXT("Total textures scanned: %d"), Result.NumScanned));
-		WriteLine(FString::Printf(TEXT("Total texture memory (estimated): %.2f MB"), BytesToMB(Result.TotalBytes)));
+		WriteLine(FString::Printf(TEXT("Total texture memory (estimated): %.2f MB"), KestraneQORIN::BytesToMB(Result.TotalBytes)));
 		WriteLine(FString::Printf(TEXT("Textures >= %.2f MB: %d"), (double)Result.MinSizeMB, Result.NumAtThreshold));
 		WriteLine(FString::Printf(TEXT("Non-streaming (non-UI) textures: %d (consider enabling streaming for large textures)"), Result.NumNonStreamingNonUI));
 		WriteLine(TEXT(""));
@@ -71,7 +63,7 @@ namespace
 		for (int32 Index = 0; Index < NumRows; ++Index)
 		{
 			const FKestraneQORINTextureRow& Row = Result.Rows[Index];
-			WriteLine(FString::Printf(TEXT("  %.2f MB | %dx%d | %d | %s%s"), BytesToMB(Row.Bytes), Row.SizeX, Row.SizeY, (int32)(uint8)Row.PixelFormat, *Row.Path,
+			WriteLine(FString::Printf(TEXT("  %.2f MB | %dx%d | %d | %s%s"), KestraneQORIN::BytesToMB(Row.Bytes), Row.SizeX, Row.SizeY, (int32)(uint8)Row.PixelFormat, *Row.Path,
 			                          Row.bStreaming ? TEXT("") : TEXT(" [REC: enable streaming or reduce size]")));
 		}
 
@@ -152,7 +144,7 @@ FKestraneQORINFullReportResult FKestraneQORINFullReportRun::Run(UKestraneQORINSu
 
 	Subsystem.ReportBuffer.Empty();
 	Subsystem.ReportFileName = FString::Printf(TEXT("QORIN_Report_%s.txt"), *FDateTime::Now().ToString(TEXT("%Y%m%d_%H%M%S")));
-	Result.ReportPath = ReportFolder() / Subsystem.ReportFileName;
+	Result.ReportPath = KestraneQORIN::ReportFolder() / Subsystem.ReportFileName;
 
 	WriteLine(TEXT("========== Kestrane QORIN - Full Optimization Report =========="));
 	Result.Time = FDateTime::Now();

@@ -1,9 +1,9 @@
 #include "ReportBudgets.h"
 
+#include "ReportMegabytes.h"
+
 namespace
 {
-	constexpr double BytesPerMB = 1048576.0;
-
 	int64 FigureOf(EKestraneQORINBudget Budget, const FKestraneQORINFullReportResult& Report)
 	{
 		switch (Budget)
@@ -71,7 +71,7 @@ FKestraneQORINBudgetCheck KestraneQORIN::CheckBudget(EKestraneQORINBudget Budget
 	Check.Value = FigureOf(Budget, Report);
 	Check.Limit = Limit;
 	// Bytes against the budget in bytes, so a texture of exactly the budget holds it.
-	Check.bExceeded = IsMegabyteBudget(Budget) ? (double)Check.Value > Limit * BytesPerMB : (double)Check.Value > Limit;
+	Check.bExceeded = IsMegabyteBudget(Budget) ? (double)Check.Value > Limit * KestraneQORIN::BytesPerMB : (double)Check.Value > Limit;
 	return Check;
 }
 
@@ -79,7 +79,7 @@ FString KestraneQORIN::DescribeExceededBudget(const FKestraneQORINBudgetCheck& C
 {
 	if (IsMegabyteBudget(Check.Budget))
 	{
-		return FString::Printf(TEXT("Budget exceeded: %s %.2f MB > %.2f MB"), GetBudgetName(Check.Budget), (double)Check.Value / BytesPerMB, Check.Limit);
+		return FString::Printf(TEXT("Budget exceeded: %s %.2f MB > %.2f MB"), GetBudgetName(Check.Budget), (double)Check.Value / KestraneQORIN::BytesPerMB, Check.Limit);
 	}
 	return FString::Printf(TEXT("Budget exceeded: %s %d > %d"), GetBudgetName(Check.Budget), (int32)Check.Value, (int32)Check.Limit);
 }

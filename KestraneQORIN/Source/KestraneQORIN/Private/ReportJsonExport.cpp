@@ -5,14 +5,13 @@
 #include "Misc/App.h"
 #include "PixelFormat.h"
 #include "Policies/PrettyJsonPrintPolicy.h"
+#include "ReportMegabytes.h"
 #include "Serialization/JsonWriter.h"
 #include "UObject/Class.h"
 
 namespace
 {
 	using FReportJsonWriter = TJsonWriter<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>;
-
-	constexpr double BytesPerMB = 1048576.0;
 
 	void WriteTextures(FReportJsonWriter& Writer, const FKestraneQORINTextureAuditResult& Textures)
 	{
@@ -69,7 +68,7 @@ namespace
 			Writer.WriteValue(TEXT("name"), FString(KestraneQORIN::GetBudgetName(Check.Budget)));
 			if (KestraneQORIN::IsMegabyteBudget(Check.Budget))
 			{
-				Writer.WriteValue(TEXT("value"), (double)Check.Value / BytesPerMB);
+				Writer.WriteValue(TEXT("value"), (double)Check.Value / KestraneQORIN::BytesPerMB);
 				Writer.WriteValue(TEXT("budget"), Check.Limit);
 			}
 			else

@@ -19,6 +19,7 @@
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
+#include "ReportFolder.h"
 #include "UObject/TopLevelAssetPath.h"
 
 namespace
@@ -62,15 +63,10 @@ namespace
 		virtual bool SuppressLogWarnings() override { return true; }
 	};
 
-	FString ReportFolder()
-	{
-		return FPaths::ProjectSavedDir() / TEXT("KestraneQORIN");
-	}
-
 	TArray<FString> ReportFolderFiles()
 	{
 		TArray<FString> Names;
-		IFileManager::Get().FindFiles(Names, *ReportFolder());
+		IFileManager::Get().FindFiles(Names, *KestraneQORIN::ReportFolder());
 		return Names;
 	}
 
@@ -177,7 +173,7 @@ namespace
 		    , ReportBuffer(InSubsystem.ReportBuffer)
 		    , ReportFileName(InSubsystem.ReportFileName)
 		    , FilesBefore(ReportFolderFiles())
-		    , bFolderExisted(FPlatformFileManager::Get().GetPlatformFile().DirectoryExists(*ReportFolder()))
+		    , bFolderExisted(FPlatformFileManager::Get().GetPlatformFile().DirectoryExists(*KestraneQORIN::ReportFolder()))
 		{
 		}
 
@@ -185,12 +181,12 @@ namespace
 		{
 			for (const FString& Name : WrittenFiles)
 			{
-				IFileManager::Get().Delete(*(ReportFolder() / Name));
+				IFileManager::Get().Delete(*(KestraneQORIN::ReportFolder() / Name));
 			}
 			IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
-			if (!bFolderExisted && PlatformFile.DirectoryExists(*ReportFolder()) && ReportFolderFiles().Num() == 0)
+			if (!bFolderExisted && PlatformFile.DirectoryExists(*KestraneQORIN::ReportFolder()) && ReportFolderFiles().Num() == 0)
 			{
-				PlatformFile.DeleteDirectory(*ReportFolder());
+				PlatformFile.DeleteDirectory(*KestraneQORIN::ReportFolder());
 			}
 			Subsystem.TextureAuditMinSizeMB = TextureAuditMinSizeMB;
 			Subsystem.TextureAuditMaxEntries = TextureAuditMaxEntries;
@@ -336,7 +332,7 @@ bool FKestraneQORINSavedReportTest::RunTest(const FString& /*Parameters*/)
 	Subsystem->RunFullOptimizationReport();
 	State.NoteReportWritten(Subsystem->ReportFileName);
 
-	const FString Path = ReportFolder() / Subsystem->ReportFileName;
+	const FString Path = KestraneQORIN::ReportFolder() / Subsystem->ReportFileName;
 	FString Saved;
 	if (!TestTrue(*FString::Printf(TEXT("%s was saved and reads back"), *Path), FFileHelper::LoadFileToString(Saved, *Path)))
 	{
@@ -394,7 +390,7 @@ bool FKestraneQORINSingleOperationsTest::RunTest(const FString& /*Parameters*/)
 		TestEqualSensitive(*FString::Printf(TEXT("Report file name after %s"), Operation.Name), *Subsystem->ReportFileName, *FileName);
 		TestEqual(*FString::Printf(TEXT("Files in Saved/KestraneQORIN/ after %s"), Operation.Name), ReportFolderFiles().Num(), FilesBefore.Num());
 		TestFalse(*FString::Printf(TEXT("%s wrote %s"), Operation.Name, *FileName),
-		          IFileManager::Get().FileExists(*(ReportFolder() / FileName)) && !State.WasInFolderBefore(FileName));
+		          IFileManager::Get().FileExists(*(KestraneQORIN::ReportFolder() / FileName)) && !State.WasInFolderBefore(FileName));
 	}
 	return true;
 }
