@@ -99,7 +99,7 @@ TEST_F(Commandlet, ItsReportIsTheMenusFullReportByteForByteOnTheGoldenProject)
 		// When the commandlet runs
 		EXPECT_EQ(Run(Case.Options), 0) << Case.Options;
 
-		// Then it saved and logged the same report, and gave the settings back
+		// Then it saved and logged the same report, and left the editor's settings as they were
 		EXPECT_EQ(ReadFile(ReportPath()), MenuReport) << Case.Options;
 		std::vector<std::string> Lines = Log->LogLines();
 		ASSERT_GE(Lines.size(), MenuLines.size());
@@ -213,6 +213,38 @@ TEST_F(Commandlet, SettingsAreClampedAsTheDetailsPanelClampsThemAndOnlyForTheRun
 	EXPECT_EQ(EditorSubsystem()->TextureAuditMaxEntries, 7);
 	EXPECT_EQ(EditorSubsystem()->TextureAuditMinSizeMB, 1.0f);
 	EXPECT_TRUE(EditorSubsystem()->bWriteReportToFile);
+}
+
+TEST_F(Commandlet, LeavesTheEditorsSubsystemAsItFoundItAndRunsOnTheClassDefaultsNotItsSettings)
+{
+	AddGoldenProject();
+	UKestraneQORINSubsystem* Editor = EditorSubsystem();
+	Editor->TextureAuditMinSizeMB = 50.0f;
+	Editor->TextureAuditMaxEntries = 1;
+	Editor->bWriteReportToFile = false;
+	Editor->ReportBuffer = TEXT("A line of an earlier texture audit\n");
+	Editor->ReportFileName = TEXT("QORIN_Report_20260101_000000.txt");
+
+	struct FCase
+	{
+		const char* Options;
+		std::string ReportFile;
+	};
+	// Without options the report is the defaults' (the golden one), whatever the editor's settings.
+	const FCase Cases[] = {{"", GoldenReport("FullReport.txt")}, {"-MinSizeMB=2.5 -MaxEntries=3 -NoFile -Json", "<missing>"}};
+	for (const FCase& Case : Cases)
+	{
+		std::filesystem::remove_all(ReportFolder());
+
+		EXPECT_EQ(Run(Case.Options), 0) << Case.Options;
+
+		EXPECT_EQ(ReadFile(ReportPath()), Case.ReportFile) << Case.Options;
+		EXPECT_EQ(Editor->TextureAuditMinSizeMB, 50.0f) << Case.Options;
+		EXPECT_EQ(Editor->TextureAuditMaxEntries, 1) << Case.Options;
+		EXPECT_FALSE(Editor->bWriteReportToFile) << Case.Options;
+		EXPECT_EQ(StringConv::Utf16ToUtf8(Editor->ReportBuffer.GetStdView()), "A line of an earlier texture audit\n") << Case.Options;
+		EXPECT_EQ(StringConv::Utf16ToUtf8(Editor->ReportFileName.GetStdView()), "QORIN_Report_20260101_000000.txt") << Case.Options;
+	}
 }
 
 TEST_F(Commandlet, AFileThatCannotBeSavedFailsTheRunWithItsPathNamed)

@@ -3,10 +3,10 @@
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "AssetRegistry/IAssetRegistry.h"
 #include "Editor.h"
-#include "FullReportRun.h"
 #include "HAL/FileManager.h"
 #include "HAL/PlatformFileManager.h"
 #include "KestraneQORINLog.h"
+#include "KestraneQORINReport.h"
 #include "KestraneQORINSubsystem.h"
 #include "Misc/CString.h"
 #include "Misc/FileHelper.h"
@@ -15,6 +15,7 @@
 #include "ReportBudgets.h"
 #include "ReportCsvExport.h"
 #include "ReportJsonExport.h"
+#include "UObject/UObjectGlobals.h"
 
 namespace
 {
@@ -251,42 +252,17 @@ namespace
 		return true;
 	}
 
-	// The settings of one run, put back afterwards: the commandlet borrows the editor's subsystem.
-	class FScopedRunSettings
+	// The subsystem's defaults, and what the command line gives instead; the editor's own subsystem
+	// and its settings are left as they are.
+	FKestraneQORINReportSettings CommandletReportSettings(const FOptions& Options)
 	{
-	public:
-		FScopedRunSettings(UKestraneQORINSubsystem& InSubsystem, const FOptions& Options)
-		    : Subsystem(InSubsystem)
-		    , MinSizeMB(InSubsystem.TextureAuditMinSizeMB)
-		    , MaxEntries(InSubsystem.TextureAuditMaxEntries)
-		    , bWriteReportToFile(InSubsystem.bWriteReportToFile)
-		{
-			if (Options.MinSizeMB.IsSet())
-			{
-				Subsystem.TextureAuditMinSizeMB = Options.MinSizeMB.GetValue();
-			}
-			if (Options.MaxEntries.IsSet())
-			{
-				Subsystem.TextureAuditMaxEntries = Options.MaxEntries.GetValue();
-			}
-			if (Options.bNoFile)
-			{
-				Subsystem.bWriteReportToFile = false;
-			}
-		}
-		~FScopedRunSettings()
-		{
-			Subsystem.TextureAuditMinSizeMB = MinSizeMB;
-			Subsystem.TextureAuditMaxEntries = MaxEntries;
-			Subsystem.bWriteReportToFile = bWriteReportToFile;
-		}
-
-	private:
-		UKestraneQORINSubsystem& Subsystem;
-		float MinSizeMB;
-		int32 MaxEntries;
-		bool bWriteReportToFile;
-	};
+		const UKestraneQORINSubsystem& Defaults = *GetDefault<UKestraneQORINSubsystem>();
+		FKestraneQORINReportSettings Settings;
+		Settings.TextureAuditMinSizeMB = Options.MinSizeMB.Get(Defaults.TextureAuditMinSizeMB);
+		Settings.TextureAuditMaxEntries = Options.MaxEntries.Get(Defaults.TextureAuditMaxEntries);
+		Settings.bWriteReportToFile = Defaults.bWriteReportToFile && !Options.bNoFile;
+		return Settings;
+	}
 } // namespace
 
 UKestraneQORINCommandlet::UKestraneQORINCommandlet()
@@ -316,22 +292,13 @@ int32 UKestraneQORINCommandlet::Main(const FString& Params)
 		UE_LOG(LogKestraneQORIN, Error, TEXT("The Kestrane QORIN commandlet needs the editor: run it with UnrealEditor-Cmd."));
 		return ExitFailed;
 	}
-	UKestraneQORINSubsystem* Subsystem = GEditor->GetEditorSubsystem<UKestraneQORINSubsystem>();
-	if (!Subsystem)
-	{
-		UE_LOG(LogKestraneQORIN, Error, TEXT("The Kestrane QORIN editor subsystem is missing."));
-		return ExitFailed;
-	}
 
 	// In a commandlet the registry has gathered nothing by itself.
 	FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get().SearchAllAssets(true);
 
 	const bool bExports = Options.Json.bWanted || Options.Csv.bWanted;
-	FKestraneQORINFullReportResult Report;
-	{
-		const FScopedRunSettings RunSettings(*Subsystem, Options);
-		Report = FKestraneQORINFullReportRun::Run(*Subsystem, bExports ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed);
-	}
+	const FKestraneQORINFullReportResult Report =
+	    KestraneQORIN::RunFullReport(CommandletReportSettings(Options), bExports ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed);
 	bool bFailed = false;
 	if (Report.ReportFile == EKestraneQORINReportFile::Failed)
 	{

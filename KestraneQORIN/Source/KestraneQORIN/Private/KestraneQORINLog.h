@@ -2,5 +2,5 @@
 
 #include "CoreMinimal.h"
 
-// The plugin's own log category, shared by the subsystem and the commandlet; not exported.
+// The plugin's own log category, shared by the report, the subsystem and the commandlet; not exported.
 DECLARE_LOG_CATEGORY_EXTERN(LogKestraneQORIN, Log, All);

@@ -50,9 +50,6 @@ public:
 	FString ReportFileName;
 
 private:
-	// The full report's run, which the module's commandlet also goes through.
-	friend class FKestraneQORINFullReportRun;
-
 	// Logs the line to LogKestraneQORIN and appends it, with a line feed, to ReportBuffer.
 	void LogToReport(const FString& Line);
 
