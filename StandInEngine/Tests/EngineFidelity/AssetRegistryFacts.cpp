@@ -14,6 +14,12 @@ namespace AssetRegistryFacts
 	{
 		IAssetRegistry& Get() const override;
 	};
+
+	// Compiles only while IAssetRegistry::IsLoadingAssets is virtual with this signature.
+	struct FRegistryOverridesIsLoadingAssets : IAssetRegistry
+	{
+		bool IsLoadingAssets() const override;
+	};
 } // namespace AssetRegistryFacts
 
 static_assert(std::is_base_of_v<IModuleInterface, FAssetRegistryModule>, "FAssetRegistryModule is a module interface");
@@ -29,3 +35,5 @@ static_assert(
     },
     "IAssetRegistry::GetAssets defaults bSkipARFilteredAssets");
 static_assert(std::is_abstract_v<IAssetRegistry>, "IAssetRegistry::GetAssets is pure virtual");
+static_assert(std::is_same_v<decltype(&IAssetRegistry::IsLoadingAssets), bool (IAssetRegistry::*)() const>, "IAssetRegistry::IsLoadingAssets() is const and returns bool");
+static_assert(std::is_abstract_v<AssetRegistryFacts::FRegistryOverridesIsLoadingAssets>, "IAssetRegistry::IsLoadingAssets is virtual and the interface stays abstract");

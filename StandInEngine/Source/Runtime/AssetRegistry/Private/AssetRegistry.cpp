@@ -42,15 +42,17 @@ namespace
 	public:
 		virtual bool GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData, bool bSkipARFilteredAssets) const override
 		{
+			// A discovery in progress has gathered the first half of the records only.
+			const int32 NumGathered = bInitialSearchCompleted ? Records.Num() : Records.Num() / 2;
 			const bool bSkipSome = bSkipARFilteredAssets && NumFiltered > 0;
-			if (Filter.ClassPaths.IsEmpty() && !bSkipSome)
+			if (Filter.ClassPaths.IsEmpty() && !bSkipSome && NumGathered == Records.Num())
 			{
 				OutAssetData.Append(Records);
 				return true;
 			}
 			const TArray<FTopLevelAssetPath> Wanted = Filter.bRecursiveClasses ? WithDerivedClasses(Filter.ClassPaths) : Filter.ClassPaths;
 			const bool bAnyClass = Filter.ClassPaths.IsEmpty();
-			for (int32 Index = 0; Index < Records.Num(); ++Index)
+			for (int32 Index = 0; Index < NumGathered; ++Index)
 			{
 				if ((!bSkipSome || !Filtered[Index]) && (bAnyClass || Wanted.Contains(Records[Index].AssetClassPath)))
 				{
@@ -60,9 +62,15 @@ namespace
 			return true;
 		}
 
-		virtual void SearchAllAssets(bool /*bSynchronousSearch*/) override
+		virtual void SearchAllAssets(bool bSynchronousSearch) override
 		{
-			// The stand-in gathers at once, whether or not the caller waits.
+			// A discovery already running goes on in the background unless the caller waits; the
+			// stand-in never ticks, so only a synchronous search completes it.
+			if (bSynchronousSearch)
+			{
+				bInitialSearchCompleted = true;
+			}
+			// Content nothing has gathered yet is gathered at once, whether or not the caller waits.
 			for (int32 Index = 0; Index < NotYetGathered.Num(); ++Index)
 			{
 				Add(NotYetGathered[Index], NotYetGatheredFiltered[Index] != 0);
@@ -70,6 +78,8 @@ namespace
 			NotYetGathered.Empty();
 			NotYetGatheredFiltered.Empty();
 		}
+
+		virtual bool IsLoadingAssets() const override { return !bInitialSearchCompleted; }
 
 		void Add(const FAssetData& AssetData, bool bFiltered)
 		{
@@ -85,6 +95,8 @@ namespace
 		TArray<FAssetData> NotYetGathered;
 		TArray<uint8> NotYetGatheredFiltered;
 		bool bDeferGather = false;
+		// As in the engine, the initial search counts as completed until one starts.
+		bool bInitialSearchCompleted = true;
 	};
 } // namespace
 
@@ -142,11 +154,17 @@ void StandIn::FAssetRegistryContent::Reset()
 	Registry.NotYetGathered.Empty();
 	Registry.NotYetGatheredFiltered.Empty();
 	Registry.bDeferGather = false;
+	Registry.bInitialSearchCompleted = true;
 }
 
 void StandIn::FAssetRegistryContent::DeferGatherUntilSearch()
 {
 	UE::AssetRegistry::Private::FAssetRegistryImpl::Get().bDeferGather = true;
+}
+
+void StandIn::FAssetRegistryContent::BeginDiscovery()
+{
+	UE::AssetRegistry::Private::FAssetRegistryImpl::Get().bInitialSearchCompleted = false;
 }
 
 IMPLEMENT_MODULE(FAssetRegistryModule, AssetRegistry)

@@ -44,4 +44,9 @@ public:
 	// Gathers every asset of the project, engine and plugins; with bSynchronousSearch it returns
 	// once the registry is complete. A commandlet must call it: nothing gathers by itself there.
 	virtual void SearchAllAssets(bool bSynchronousSearch) = 0;
+
+	// True while the initial search has started and not yet completed. The registry starts out
+	// with that search counted as completed, so where nothing ever started one (a commandlet that
+	// has not searched) this is false although nothing was gathered.
+	virtual bool IsLoadingAssets() const = 0;
 };

@@ -19,5 +19,9 @@ namespace StandIn
 		// From now on, added records are on disk but not gathered: queries see them only after
 		// SearchAllAssets, as in a commandlet, where the registry gathers nothing by itself.
 		static void DeferGatherUntilSearch();
+		// From now on the registry is still discovering, as in an editor that has just opened a
+		// large project: queries see only the first half (rounded down) of the records added, and
+		// IsLoadingAssets() is true, until SearchAllAssets(true) completes the gather.
+		static void BeginDiscovery();
 	};
 } // namespace StandIn
