@@ -9,6 +9,7 @@
 #include "StandIn/ProjectContent.h"
 #include "StandIn/ProjectContext.h"
 #include "Support/ContentFixture.h"
+#include "Support/FileContent.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,21 +19,6 @@
 
 namespace
 {
-	std::map<std::string, std::string> FilesUnder(const std::filesystem::path& Folder)
-	{
-		std::map<std::string, std::string> Files;
-		std::error_code Ignored;
-		for (const auto& Entry : std::filesystem::recursive_directory_iterator(Folder, Ignored))
-		{
-			if (Entry.is_regular_file())
-			{
-				std::ifstream In(Entry.path(), std::ios::binary);
-				Files[std::filesystem::relative(Entry.path(), Folder).string()] = std::string(std::istreambuf_iterator<char>(In), {});
-			}
-		}
-		return Files;
-	}
-
 	std::string Utf8(const FString& Text)
 	{
 		return StringConv::Utf16ToUtf8(Text.GetStdView());

@@ -2,6 +2,7 @@
 #include "Containers/StringConv.h"
 #include "Editor.h"
 #include "StandIn/EditorLifecycle.h"
+#include "Support/CommandletLookup.h"
 #include "Support/ContentFixture.h"
 #include "Support/GoldenProject.h"
 #include "UObject/Class.h"
@@ -13,18 +14,6 @@
 // The pipeline commandlet run in-process on the editor's subsystem, as the launch code runs it.
 namespace
 {
-	UClass* FindCommandletClass()
-	{
-		for (UClass* Class : StandIn::GetDerivedClasses(UCommandlet::StaticClass()))
-		{
-			if (Class->GetName() == TEXT("KestraneQORINCommandlet"))
-			{
-				return Class;
-			}
-		}
-		return nullptr;
-	}
-
 	class Commandlet : public FContentTest
 	{
 	protected:
@@ -32,7 +21,7 @@ namespace
 		{
 			FContentTest::SetUp();
 			StandIn::StartEditor();
-			UClass* Class = FindCommandletClass();
+			UClass* Class = FindCommandletClass(TEXT("KestraneQORINCommandlet"));
 			ASSERT_NE(Class, nullptr);
 			Object = NewObject<UCommandlet>(nullptr, Class);
 		}

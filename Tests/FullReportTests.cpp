@@ -1,6 +1,7 @@
 #include "Containers/StringConv.h"
 #include "StandIn/LocalClock.h"
 #include "Support/ContentFixture.h"
+#include "Support/GoldenFile.h"
 #include "Support/GoldenProject.h"
 
 namespace
@@ -8,8 +9,6 @@ namespace
 	class FullReport : public FContentTest
 	{
 	protected:
-		static std::string Golden(const char* Name) { return GoldenReport(Name); }
-
 		std::vector<std::string> LoggedLines() const
 		{
 			std::vector<std::string> Lines = Log->LogLines();
@@ -28,19 +27,17 @@ TEST_F(FullReport, MixedProjectReportMatchesTheGoldenFile)
 
 	Subsystem->RunFullOptimizationReport();
 
-	const std::string Expected = Golden("FullReport.txt");
-	EXPECT_EQ(ReportText(), Expected);
-	EXPECT_EQ(ReadFile(ReportFolder() / "QORIN_Report_20260314_150926.txt"), Expected);
-	EXPECT_EQ(LoggedLines(), SplitLines(Expected));
+	EXPECT_TRUE(MatchesGolden(ReportText(), "FullReport.txt"));
+	EXPECT_EQ(ReadFile(ReportFolder() / "QORIN_Report_20260314_150926.txt"), ReportText());
+	EXPECT_EQ(LoggedLines(), SplitLines(ReportText()));
 }
 
-TEST_F(FullReport, EmptyProjectReportsZeroEverywhere)
+TEST_F(FullReport, EmptyProjectReportsZeroEverywhereAsItsGoldenFileHolds)
 {
 	Subsystem->RunFullOptimizationReport();
 
-	const std::string Expected = Golden("EmptyProjectReport.txt");
-	EXPECT_EQ(ReportText(), Expected);
-	EXPECT_EQ(ReadFile(ReportFile()), Expected);
+	EXPECT_TRUE(MatchesGolden(ReportText(), "EmptyProjectReport.txt"));
+	EXPECT_EQ(ReadFile(ReportFile()), ReportText());
 }
 
 TEST_F(FullReport, SingleAuditsAppendToTheReportTextAndTheFullReportStartsAfresh)

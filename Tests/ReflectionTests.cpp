@@ -2,6 +2,7 @@
 #include "Containers/StringConv.h"
 #include "EditorSubsystem.h"
 #include "StandIn/PropertyEditing.h"
+#include "Support/CommandletLookup.h"
 #include "Support/ContentFixture.h"
 #include "Support/PluginTestFixture.h"
 #include "UObject/Class.h"
@@ -335,16 +336,15 @@ TEST_F(DetailsPanelEdit, ANativeAssignmentIsNotClamped)
 TEST(ReflectedCommandlet, TheScriptPackageHoldsTheSubsystemAndTheCommandletAndNothingElse)
 {
 	std::vector<std::string> Names;
-	const UClass* Commandlet = nullptr;
 	for (const UClass* Class : StandIn::GetDerivedClasses(UObject::StaticClass()))
 	{
 		if (Class->GetPackage() && Utf8(Class->GetPackage()->GetName()) == "/Script/KestraneQORIN")
 		{
 			Names.push_back(Utf8(Class->GetName()));
-			Commandlet = Utf8(Class->GetName()) == "KestraneQORINCommandlet" ? Class : Commandlet;
 		}
 	}
 	std::sort(Names.begin(), Names.end());
+	const UClass* Commandlet = FindCommandletClass(TEXT("KestraneQORINCommandlet"));
 
 	EXPECT_EQ(Names, (std::vector<std::string>{"KestraneQORINCommandlet", "KestraneQORINSubsystem"}));
 	ASSERT_NE(Commandlet, nullptr);

@@ -1,48 +1,39 @@
-#include "Containers/StringConv.h"
+// The plugin's style set as the editor meets it: made and registered by the loaded module's
+// start-up, found by name in the style registry, and gone with the module's shut-down.
+#include "Modules/ModuleManager.h"
 #include "StandIn/PluginRegistry.h"
 #include "StandIn/SlateApplicationLifecycle.h"
 #include "StandIn/SlateCoreInspection.h"
-#include "Support/PluginStyleUnderTest.h"
+#include "Styling/SlateStyle.h"
+#include "Support/ModuleTestFixture.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <gtest/gtest.h>
 
 namespace
 {
 	const FName StyleName(TEXT("KestraneQORINStyle"));
-	const std::filesystem::path PluginDir = std::filesystem::path(KQ_TESTS_DIR).parent_path() / "KestraneQORIN";
 
-	std::string Utf8(const FString& Text)
-	{
-		return StringConv::Utf16ToUtf8(Text.GetStdView());
-	}
-
-	class StyleSet : public ::testing::Test
+	class StyleSet : public FModuleTest
 	{
 	protected:
-		void SetUp() override
-		{
-			StandIn::ResetEnsureReports();
-			StandIn::RegisterPlugin(TEXT("KestraneQORIN"), FString(StringConv::Utf8ToUtf16(PluginDir.string())));
-		}
-
-		void TearDown() override
-		{
-			FKestraneQORINStyle::Shutdown();
-			StandIn::ShutdownSlateApplication();
-			StandIn::UnregisterPlugin(TEXT("KestraneQORIN"));
-		}
-
 		static int64 TimesRegistered()
 		{
 			const TArray<FName> Names = StandIn::GetRegisteredSlateStyleNames();
 			return std::count(Names.begin(), Names.end(), StyleName);
 		}
 
+		// The plugin's registered style set, which it makes as an FSlateStyleSet; fails the test without one.
+		static const FSlateStyleSet* RegisteredStyle()
+		{
+			const ISlateStyle* Style = StandIn::FindRegisteredSlateStyle(StyleName);
+			EXPECT_NE(Style, nullptr) << "no style set registered as KestraneQORINStyle";
+			return static_cast<const FSlateStyleSet*>(Style);
+		}
+
 		static StandIn::FSlateBrushState BrushState(const char* Name)
 		{
-			const FSlateBrush* Brush = FKestraneQORINStyle::Get().GetBrush(FName(Name));
+			const FSlateStyleSet* Style = RegisteredStyle();
+			const FSlateBrush* Brush = Style ? Style->GetBrush(FName(Name)) : nullptr;
 			EXPECT_NE(Brush, nullptr) << Name;
 			return Brush ? StandIn::FSlateCoreInspector::GetBrushState(*Brush)
 			             : StandIn::FSlateBrushState{
@@ -54,13 +45,15 @@ namespace
 
 TEST_F(StyleSet, HoldsFourImageBrushesOfTheOneIconFileAtTheirSizes)
 {
-	FKestraneQORINStyle::Initialize();
+	LoadPluginModule();
 
-	EXPECT_EQ(FKestraneQORINStyle::GetStyleSetName(), StyleName);
-	EXPECT_EQ(StandIn::FindRegisteredSlateStyle(StyleName), &FKestraneQORINStyle::Get());
+	const FSlateStyleSet* Style = RegisteredStyle();
+	ASSERT_NE(Style, nullptr);
+	EXPECT_EQ(Style->GetStyleSetName(), StyleName);
+	EXPECT_EQ(TimesRegistered(), 1);
 	const TArray<FName> Expected = {FName(TEXT("KestraneQORIN.Icon")), FName(TEXT("KestraneQORIN.Icon16")), FName(TEXT("KestraneQORIN.Icon24")),
 	                                FName(TEXT("KestraneQORIN.Icon128"))};
-	EXPECT_EQ(StandIn::FSlateCoreInspector::GetBrushNames(*FKestraneQORINStyle::StyleInstance), Expected);
+	EXPECT_EQ(StandIn::FSlateCoreInspector::GetBrushNames(*Style), Expected);
 
 	const std::filesystem::path IconFile = PluginDir / "Resources" / "Icon128.png";
 	ASSERT_TRUE(std::filesystem::is_regular_file(IconFile));
@@ -88,97 +81,81 @@ TEST_F(StyleSet, HoldsFourImageBrushesOfTheOneIconFileAtTheirSizes)
 
 TEST_F(StyleSet, WithoutThePluginTheStyleSetIsStillRegisteredWithAnEmptyContentRoot)
 {
-	StandIn::UnregisterPlugin(TEXT("KestraneQORIN"));
+	StandIn::UnregisterPlugin(PluginName);
 
-	FKestraneQORINStyle::Initialize();
+	LoadPluginModule();
 
 	EXPECT_EQ(TimesRegistered(), 1);
-	EXPECT_EQ(Utf8(StandIn::FSlateCoreInspector::GetContentRoot(*FKestraneQORINStyle::StyleInstance)), "");
+	const FSlateStyleSet* Style = RegisteredStyle();
+	ASSERT_NE(Style, nullptr);
+	EXPECT_EQ(Utf8(StandIn::FSlateCoreInspector::GetContentRoot(*Style)), "");
 	EXPECT_EQ(Utf8(BrushState("KestraneQORIN.Icon").ResourceName.ToString()), "Icon128.png");
 }
 
-TEST_F(StyleSet, InitializeTwiceKeepsTheOneRegisteredStyleSet)
+TEST_F(StyleSet, StartingTheModuleAgainKeepsTheOneRegisteredStyleSet)
 {
-	FKestraneQORINStyle::Initialize();
-	const ISlateStyle* First = &FKestraneQORINStyle::Get();
+	IModuleInterface* Module = LoadPluginModule();
+	ASSERT_NE(Module, nullptr);
+	const FSlateStyleSet* First = RegisteredStyle();
 
-	FKestraneQORINStyle::Initialize();
+	Module->StartupModule();
 
-	EXPECT_EQ(&FKestraneQORINStyle::Get(), First);
+	EXPECT_EQ(RegisteredStyle(), First);
 	EXPECT_EQ(TimesRegistered(), 1);
 	EXPECT_EQ(StandIn::GetEnsureReportCount(), 0);
 }
 
-TEST_F(StyleSet, ShutdownWithoutInitializeDoesNothing)
+TEST_F(StyleSet, ASecondShutdownFindsNoStyleSetAndDoesNothing)
 {
-	FKestraneQORINStyle::Shutdown();
+	IModuleInterface* Module = LoadPluginModule();
+	ASSERT_NE(Module, nullptr);
+	Module->ShutdownModule();
+	ASSERT_EQ(TimesRegistered(), 0);
 
-	EXPECT_FALSE(FKestraneQORINStyle::StyleInstance.IsValid());
+	// Unloading shuts the module down once more.
+	ASSERT_TRUE(FModuleManager::Get().UnloadModule("KestraneQORIN"));
+
 	EXPECT_EQ(TimesRegistered(), 0);
 	EXPECT_EQ(StandIn::GetEnsureReportCount(), 0);
 }
 
-TEST_F(StyleSet, ShutdownWhileAnotherOwnerHoldsTheStyleSetEnsuresOncePerRun)
+TEST_F(StyleSet, LoadingTheModuleAfterUnloadingItRegistersAWholeStyleSetUnderTheSameName)
 {
-	for (int32 Run = 1; Run <= 2; ++Run)
-	{
-		SCOPED_TRACE(Run);
-		StandIn::ResetEnsureReports();
-		for (int32 Shutdown = 1; Shutdown <= 2; ++Shutdown)
-		{
-			FKestraneQORINStyle::Initialize();
-			const TSharedPtr<FSlateStyleSet> OtherOwner = FKestraneQORINStyle::StyleInstance;
+	LoadPluginModule();
+	ASSERT_TRUE(FModuleManager::Get().UnloadModule("KestraneQORIN"));
+	ASSERT_EQ(StandIn::FindRegisteredSlateStyle(StyleName), nullptr);
 
-			FKestraneQORINStyle::Shutdown();
+	LoadPluginModule();
 
-			EXPECT_EQ(StandIn::GetEnsureReportCount(), 1);
-			EXPECT_FALSE(FKestraneQORINStyle::StyleInstance.IsValid());
-			EXPECT_EQ(TimesRegistered(), 0);
-			EXPECT_EQ(OtherOwner->GetStyleSetName(), StyleName);
-		}
-	}
-}
-
-TEST_F(StyleSet, InitializeAfterShutdownMakesANewStyleSetUnderTheSameName)
-{
-	FKestraneQORINStyle::Initialize();
-	const TWeakPtr<FSlateStyleSet> Old = FKestraneQORINStyle::StyleInstance;
-	FKestraneQORINStyle::Shutdown();
-	ASSERT_FALSE(Old.IsValid());
-
-	FKestraneQORINStyle::Initialize();
-
-	ASSERT_TRUE(FKestraneQORINStyle::StyleInstance.IsValid());
-	EXPECT_EQ(FKestraneQORINStyle::Get().GetStyleSetName(), StyleName);
-	EXPECT_EQ(StandIn::FindRegisteredSlateStyle(StyleName), &FKestraneQORINStyle::Get());
+	const FSlateStyleSet* Style = RegisteredStyle();
+	ASSERT_NE(Style, nullptr);
+	EXPECT_EQ(Style->GetStyleSetName(), StyleName);
 	EXPECT_EQ(TimesRegistered(), 1);
+	EXPECT_EQ(StandIn::FSlateCoreInspector::GetBrushNames(*Style).Num(), 4);
+	EXPECT_EQ(Utf8(BrushState("KestraneQORIN.Icon128").ResourceName.ToString()), (PluginDir / "Resources" / "Icon128.png").string());
 	EXPECT_EQ(StandIn::GetEnsureReportCount(), 0);
 }
 
-TEST_F(StyleSet, ReloadTexturesReloadsOnlyWithASlateApplicationAndAStyleSet)
+TEST_F(StyleSet, StartupReloadsTexturesOnlyWithASlateApplication)
 {
 	struct FCase
 	{
 		bool bSlateApplication;
-		bool bInitialized;
 		int32 Reloads;
 	};
-	for (const FCase& Case : {FCase{false, false, 0}, FCase{false, true, 0}, FCase{true, false, 0}, FCase{true, true, 1}})
+	for (const FCase& Case : {FCase{false, 0}, FCase{true, 1}})
 	{
-		SCOPED_TRACE(testing::Message() << "application " << Case.bSlateApplication << ", initialised " << Case.bInitialized);
+		SCOPED_TRACE(testing::Message() << "application " << Case.bSlateApplication);
+		FModuleManager::Get().UnloadModule("KestraneQORIN");
 		StandIn::ShutdownSlateApplication();
-		FKestraneQORINStyle::Shutdown();
 		if (Case.bSlateApplication)
 		{
 			StandIn::InitializeSlateApplication();
 		}
-		if (Case.bInitialized)
-		{
-			FKestraneQORINStyle::Initialize();
-		}
 
-		FKestraneQORINStyle::ReloadTextures();
+		LoadPluginModule();
 
 		EXPECT_EQ(StandIn::GetTextureReloadCount(), Case.Reloads);
+		EXPECT_EQ(TimesRegistered(), 1);
 	}
 }

@@ -5,26 +5,18 @@
 #include "Misc/FileHelper.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "StandIn/FailingPlatformFile.h"
+#include "Support/FileContent.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
-	std::string Slurp(const std::filesystem::path& Path)
-	{
-		std::ifstream In(Path, std::ios::binary);
-		std::ostringstream Out;
-		Out << In.rdbuf();
-		return Out.str();
-	}
-
 	std::filesystem::path TempDir(const char* Name)
 	{
 		// One folder per process: other builds may run the same test at the same moment.
@@ -56,7 +48,7 @@ TEST(FileWriter, MakesTheFilesFolderWithItsParentsBeforeOpeningIt)
 	const bool bSaved = FFileHelper::SaveStringToFile(FString(u"text"), *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM);
 
 	EXPECT_TRUE(bSaved);
-	EXPECT_EQ(Slurp(Dir / "a" / "b" / "out.txt"), "text");
+	EXPECT_EQ(ReadFile(Dir / "a" / "b" / "out.txt"), "text");
 	EXPECT_TRUE(Log.Lines.empty());
 }
 
@@ -100,7 +92,7 @@ TEST(SaveStringToFile, WritesUtf8WithoutByteOrderMarkAndReplacesTheFile)
 
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(u"caf\u00e9 \U0001F600\n"), *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM));
 
-	EXPECT_EQ(Slurp(Dir / "out.txt"), "caf\xC3\xA9 \xF0\x9F\x98\x80\n");
+	EXPECT_EQ(ReadFile(Dir / "out.txt"), "caf\xC3\xA9 \xF0\x9F\x98\x80\n");
 }
 
 TEST(SaveStringToFile, FailsWhenTheDiskFillsAndCreateDirectoryTreeMakesParents)

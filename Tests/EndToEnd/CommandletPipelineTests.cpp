@@ -1,10 +1,9 @@
 #include "EditorProcess.h"
+#include "Support/GoldenFile.h"
+#include "Support/ScratchFolder.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 // The pipeline commandlet run as a build runs it: the stand-in editor in commandlet mode, on a copy
 // of SampleProject or a project of the test's own, its exports read back with Python's parsers.
@@ -17,13 +16,7 @@ namespace
 	class CommandletPipeline : public ::testing::Test
 	{
 	protected:
-		void SetUp() override
-		{
-			std::string Template = (std::filesystem::temp_directory_path() / "KestraneQORINPipeline.XXXXXX").string();
-			ASSERT_NE(mkdtemp(Template.data()), nullptr);
-			Root = Template;
-		}
-		void TearDown() override { std::filesystem::remove_all(Root); }
+		void SetUp() override { ASSERT_FALSE(Root.empty()); }
 
 		// A copy of SampleProject named Name under Root; returns its .uproject, relative to Root.
 		std::string CopySampleProject(const std::string& Name) const
@@ -50,51 +43,14 @@ namespace
 		static std::pair<bool, std::string> CheckExports(const std::filesystem::path& Report, const std::filesystem::path& Json, const std::filesystem::path& Csv,
 		                                                 const std::vector<std::string>& Paths = {})
 		{
-			std::string Command = "python3 '" KQ_CHECK_EXPORTS "'";
-			for (const std::string& Arg : std::vector<std::string>{Report.string(), Json.string(), Csv.string()})
-			{
-				Command += " '" + Arg + "'";
-			}
-			for (const std::string& Path : Paths)
-			{
-				// Single-quoted for the shell, each quote of the path closed and reopened around it.
-				Command += " '";
-				for (const char C : Path)
-				{
-					Command += C == '\'' ? std::string("'\\''") : std::string(1, C);
-				}
-				Command += "'";
-			}
-			Command += " 2>&1";
-			std::string Output;
-			FILE* Pipe = popen(Command.c_str(), "r");
-			if (!Pipe)
-			{
-				return {false, "cannot run python3"};
-			}
-			char Buffer[4096];
-			for (size_t Read; (Read = fread(Buffer, 1, sizeof(Buffer), Pipe)) > 0;)
-			{
-				Output.append(Buffer, Read);
-			}
-			const int Status = pclose(Pipe);
-			return {WIFEXITED(Status) && WEXITSTATUS(Status) == 0, Output};
+			std::vector<std::string> CommandLine = {"python3", KQ_CHECK_EXPORTS, Report.string(), Json.string(), Csv.string()};
+			CommandLine.insert(CommandLine.end(), Paths.begin(), Paths.end());
+			const FProcessResult Run = RunProcess(CommandLine, Report.parent_path());
+			return {Run.ExitCode == 0, Run.StdOut + Run.StdErr};
 		}
 
-		static std::vector<std::string> PluginLines(const std::string& StdOut)
-		{
-			std::vector<std::string> Lines;
-			for (const std::string& Line : SplitLines(StdOut))
-			{
-				if (Line.rfind("LogKestraneQORIN: ", 0) == 0)
-				{
-					Lines.push_back(Line.substr(18));
-				}
-			}
-			return Lines;
-		}
-
-		std::filesystem::path Root;
+		FScratchFolder Scratch{"KestraneQORINPipeline"};
+		const std::filesystem::path& Root = Scratch.Path;
 	};
 } // namespace
 
@@ -124,9 +80,9 @@ TEST_F(CommandletPipeline, OnACopyOfSampleProjectItSavesTheMenusFullReportByteFo
 
 		ASSERT_EQ(MenuRun.ExitCode, 0) << MenuRun.StdErr;
 		ASSERT_EQ(PipelineRun.ExitCode, 0) << PipelineRun.StdOut << PipelineRun.StdErr;
-		const std::string MenuReport = ReadWholeFile(SavedFile(Menu, ".txt"));
+		const std::string MenuReport = ReadFile(SavedFile(Menu, ".txt"));
 		ASSERT_FALSE(MenuReport.empty());
-		EXPECT_EQ(ReadWholeFile(SavedFile(Pipeline, ".txt")), MenuReport);
+		EXPECT_EQ(ReadFile(SavedFile(Pipeline, ".txt")), MenuReport);
 		// The same lines up to the report's own last one, the saved path aside.
 		const std::vector<std::string> MenuLines = PluginLines(MenuRun.StdOut);
 		std::vector<std::string> PipelineLines = PluginLines(PipelineRun.StdOut);
@@ -143,7 +99,7 @@ TEST_F(CommandletPipeline, ItsExportsParseWithPythonAndGiveTheReportsFiguresAndR
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
 	const auto [bPassed, Output] = CheckExports(SavedFile("Exports", ".txt"), SavedFile("Exports", ".json"), SavedFile("Exports", ".csv"));
 	EXPECT_TRUE(bPassed) << Output;
-	EXPECT_NE(ReadWholeFile(SavedFile("Exports", ".json")).find("\"project\": \"Exports\""), std::string::npos);
+	EXPECT_NE(ReadFile(SavedFile("Exports", ".json")).find("\"project\": \"Exports\""), std::string::npos);
 }
 
 TEST_F(CommandletPipeline, PathsWithNonAsciiCharactersQuotesAndBackslashesComeBackUnchanged)
@@ -186,4 +142,16 @@ TEST_F(CommandletPipeline, TheProcessExitsWithTheCommandletsResult)
 
 		EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Case.Options[0] << "\n" << Run.StdOut << Run.StdErr;
 	}
+}
+
+TEST_F(CommandletPipeline, OnTheGoldenProjectItWritesTheGoldenReportAndExportsByteForByte)
+{
+	std::filesystem::copy(GoldenPath("GoldenProject"), Root / "GoldenProject", std::filesystem::copy_options::recursive);
+
+	const FEditorRunResult Run = RunStandInEditor({"GoldenProject/GoldenProject.uproject", "-run=KestraneQORIN", "--now", Now, "-Json", "-Csv"}, Root);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
+	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("GoldenProject", ".txt")), "FullReport.txt"));
+	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("GoldenProject", ".json")), "FullReport.json"));
+	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("GoldenProject", ".csv")), "FullReport.csv"));
 }

@@ -31,7 +31,7 @@ TEST(HostileInput, AssetPathsWithNonAsciiNonBmpAndPercentSignsReachLogAndFileVer
 	const FEditorRunResult Run = RunStandInEditor({"Hostile.uproject", "--now", "2026.03.14-15.09.26"}, Project);
 
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
-	const std::string File = ReadWholeFile(Project / "Saved" / "KestraneQORIN" / ReportName);
+	const std::string File = ReadFile(Project / "Saved" / "KestraneQORIN" / ReportName);
 	for (const std::string& Row : {
 	         std::string("  2.00 MB | 1024x1024 | 0 | /Game/Café/T_Crème.T_Crème [REC: enable streaming or reduce size]"),
 	         std::string("  1.50 MB | 512x512 | 0 | /Game/Emoji/T_😀 100%d.T_😀 100%d [REC: enable streaming or reduce size]"),
@@ -66,7 +66,7 @@ TEST(HostileInput, SilencedLogCategoryStillYieldsTheWholeReportFile)
 
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
 	EXPECT_FALSE(Contains(Run.StdOut, "LogKestraneQORIN"));
-	const std::string File = ReadWholeFile(Project / "Saved" / "KestraneQORIN" / ReportName);
+	const std::string File = ReadFile(Project / "Saved" / "KestraneQORIN" / ReportName);
 	EXPECT_TRUE(File.starts_with("========== Kestrane QORIN - Full Optimization Report ==========\n2026.03.14-15.09.26\n"));
 	EXPECT_TRUE(File.ends_with("\n========== End Report ==========\n"));
 	EXPECT_TRUE(Contains(File, "Total textures scanned: 3\n"));

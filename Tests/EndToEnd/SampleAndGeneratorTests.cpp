@@ -2,7 +2,6 @@
 // through the stand-in editor as a user does, so that neither can break unseen.
 #include "EditorProcess.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,18 +16,6 @@ namespace
 		std::filesystem::remove_all(Dir);
 		std::filesystem::create_directories(Dir);
 		return Dir;
-	}
-
-	bool HasLine(const std::string& Text, const std::string& Line)
-	{
-		for (const std::string& Each : SplitLines(Text))
-		{
-			if (Each == Line)
-			{
-				return true;
-			}
-		}
-		return false;
 	}
 
 	// The generator writes one record a line, so its records can be counted without a JSON reader.
@@ -66,7 +53,7 @@ TEST(SampleProject, ACopyOpensAndItsFullReportIsSavedWithTheSampleFigures)
 
 	// Then
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
-	const std::string Report = ReadWholeFile(Copy / "Saved" / "KestraneQORIN" / "QORIN_Report_20260314_150926.txt");
+	const std::string Report = ReadFile(Copy / "Saved" / "KestraneQORIN" / "QORIN_Report_20260314_150926.txt");
 	for (const char* Line : {"Total textures scanned: 32", "Total texture memory (estimated): 313.68 MB", "Textures >= 1.00 MB: 21",
 	                         "Non-streaming (non-UI) textures: 6 (consider enabling streaming for large textures)", "Materials scanned: 15", "Potentially complex / expensive: 7",
 	                         "========== End Report =========="})
@@ -79,9 +66,10 @@ TEST(SyntheticProjectGenerator, WritesAProjectThatOpensAndCountsEveryTextureAndM
 {
 	// Given a small generated project
 	const std::filesystem::path Folder = FreshFolder("Generated") / "Synthetic";
-	const std::string Generate = "python3 '" + (SourceDir / "Tools" / "GenerateSyntheticProject.py").string() + "' --seed 7 300 '" + Folder.string() + "' >/dev/null";
-	ASSERT_EQ(std::system(Generate.c_str()), 0) << Generate;
-	const std::string AssetsJson = ReadWholeFile(Folder / "Assets.json");
+	const FProcessResult Generate =
+	    RunProcess({"python3", (SourceDir / "Tools" / "GenerateSyntheticProject.py").string(), "--seed", "7", "300", Folder.string()}, Folder.parent_path());
+	ASSERT_EQ(Generate.ExitCode, 0) << Generate.StdOut << Generate.StdErr;
+	const std::string AssetsJson = ReadFile(Folder / "Assets.json");
 	const int Textures = CountRecords(AssetsJson, {"Texture2D", "LightMapTexture2D", "ShadowMapTexture2D"}, false);
 	const int Materials = CountRecords(AssetsJson, {"Material", "/Script/UnrealEd.PreviewMaterial"}, true);
 	ASSERT_GT(Textures, 0);

@@ -18,20 +18,6 @@ namespace
 	const std::string Now = "2026.03.14-15.09.26";
 	const std::string ReportName = "QORIN_Report_20260314_150926.txt";
 
-	// The report lines the editor printed for LogKestraneQORIN at Log verbosity, prefix removed.
-	std::vector<std::string> PluginLines(const std::string& StdOut)
-	{
-		std::vector<std::string> Lines;
-		for (const std::string& Line : SplitLines(StdOut))
-		{
-			if (Line.rfind("LogKestraneQORIN: ", 0) == 0)
-			{
-				Lines.push_back(Line.substr(18));
-			}
-		}
-		return Lines;
-	}
-
 	size_t CountFiles(const std::filesystem::path& Dir)
 	{
 		std::error_code Ignored;
@@ -53,7 +39,7 @@ TEST(StandInEditor, DefaultActionWritesOneReportWhoseTextIsTheFullReport)
 	EXPECT_EQ(Run.StdErr, "");
 	const std::filesystem::path Folder = Project / "Saved" / "KestraneQORIN";
 	ASSERT_EQ(CountFiles(Folder), 1u);
-	const std::string File = ReadWholeFile(Folder / ReportName);
+	const std::string File = ReadFile(Folder / ReportName);
 	std::vector<std::string> Printed = PluginLines(Run.StdOut);
 	ASSERT_FALSE(Printed.empty());
 	// The path is the project folder as written on the command line.

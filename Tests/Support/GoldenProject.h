@@ -1,11 +1,10 @@
 #pragma once
 
-#include "StandIn/ProjectContent.h"
-
 #include <string>
 
-// Adds the content behind Golden/FullReport.txt: engine, plugin and game content of every kind the
-// audits meet, in the registry's order.
+// Adds the content of Tests/Golden/GoldenProject/Assets.json, the project behind the golden report
+// and exports, read as the stand-in editor reads it: engine, plugin and game content of every kind
+// the audits meet, in the registry's order.
 void AddGoldenProject();
 
 // A golden report of Tests/Golden/, byte for byte.

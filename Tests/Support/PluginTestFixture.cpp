@@ -5,8 +5,6 @@
 #include "StandIn/ProjectContext.h"
 #include "UObject/UObjectGlobals.h"
 
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 void FPluginTest::SetUp()
@@ -38,31 +36,7 @@ std::string FPluginTest::ReportText() const
 	return StringConv::Utf16ToUtf8(Subsystem->ReportBuffer.GetStdView());
 }
 
-std::string FPluginTest::ReadFile(const std::filesystem::path& Path)
-{
-	std::ifstream In(Path, std::ios::binary);
-	if (!In)
-	{
-		return "<missing>";
-	}
-	std::ostringstream Out;
-	Out << In.rdbuf();
-	return Out.str();
-}
-
 std::filesystem::path FPluginTest::ReportFile() const
 {
 	return ReportFolder() / StringConv::Utf16ToUtf8(Subsystem->ReportFileName.GetStdView());
-}
-
-std::vector<std::string> SplitLines(const std::string& Text)
-{
-	std::vector<std::string> Lines;
-	size_t Start = 0;
-	for (size_t End = Text.find('\n'); End != std::string::npos; End = Text.find('\n', Start))
-	{
-		Lines.push_back(Text.substr(Start, End - Start));
-		Start = End + 1;
-	}
-	return Lines;
 }

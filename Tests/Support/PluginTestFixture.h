@@ -2,7 +2,9 @@
 
 #include "CoreMinimal.h"
 #include "KestraneQORINSubsystem.h"
+#include "Support/FileContent.h"
 #include "Support/LogCapture.h"
+#include "Support/TextLines.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,8 +20,6 @@ protected:
 
 	// The report text in UTF-8.
 	std::string ReportText() const;
-	// The whole content of a file, or "<missing>".
-	static std::string ReadFile(const std::filesystem::path& Path);
 	std::filesystem::path ReportFolder() const { return ProjectDir / "Saved" / "KestraneQORIN"; }
 	std::filesystem::path ReportFile() const;
 
@@ -27,6 +27,3 @@ protected:
 	std::unique_ptr<FLogCapture> Log;
 	UKestraneQORINSubsystem* Subsystem = nullptr;
 };
-
-// Splits text into lines at each line feed; the text after the last line feed is not a line.
-std::vector<std::string> SplitLines(const std::string& Text);

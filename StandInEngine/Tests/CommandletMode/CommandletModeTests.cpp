@@ -1,13 +1,13 @@
 // The stand-in editor's commandlet mode end to end: StandInEditor PROJECT.uproject -run=NAME [ARGS],
 // with the probe commandlet of CommandletProbe.cpp reporting what it finds.
-#include <algorithm>
-#include <cstdlib>
+#include "Support/ChildProcess.h"
+#include "Support/ScratchFolder.h"
+#include "Support/TextLines.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace
@@ -19,93 +19,34 @@ namespace
 		{ "objectPath": "/Game/M/M_Glass.M_Glass", "class": "Material", "blendMode": "BLEND_Translucent" }
 	] })";
 
-	struct FRunResult
-	{
-		int ExitCode = -1;
-		std::string StdOut;
-		std::string StdErr;
-	};
-
-	std::string ShellQuoted(const std::string& Arg)
-	{
-		std::string Out = "'";
-		for (char C : Arg)
-		{
-			Out += C == '\'' ? std::string("'\\''") : std::string(1, C);
-		}
-		Out += '\'';
-		return Out;
-	}
-
-	std::string ReadWholeFile(const std::filesystem::path& Path)
-	{
-		std::ifstream In(Path, std::ios::binary);
-		std::ostringstream Out;
-		Out << In.rdbuf();
-		return Out.str();
-	}
-
-	std::vector<std::string> Lines(const std::string& Text)
-	{
-		std::vector<std::string> Result;
-		std::istringstream In(Text);
-		for (std::string Line; std::getline(In, Line);)
-		{
-			Result.push_back(Line);
-		}
-		return Result;
-	}
-
-	bool HasLine(const std::string& Text, const std::string& Line)
-	{
-		const std::vector<std::string> All = Lines(Text);
-		return std::find(All.begin(), All.end(), Line) != All.end();
-	}
-
 	// A folder of this process's own, with a project "P" in it.
 	class CommandletMode : public testing::Test
 	{
 	protected:
 		void SetUp() override
 		{
-			std::string Template = (std::filesystem::temp_directory_path() / "CommandletModeTests.XXXXXX").string();
-			ASSERT_NE(mkdtemp(Template.data()), nullptr);
-			Root = Template;
+			ASSERT_FALSE(Root.empty());
 			std::filesystem::create_directories(Root / "P");
 			std::ofstream(Root / "P" / "P.uproject") << "{ \"FileVersion\": 3, \"EngineAssociation\": \"5.7\" }\n";
 			std::ofstream(Root / "P" / "Assets.json", std::ios::binary) << ThreeAssets;
 		}
 
-		void TearDown() override
-		{
-			std::error_code Ignored;
-			std::filesystem::remove_all(Root, Ignored);
-		}
-
 		// Runs the editor in the folder above the project, with the probe's module to load.
-		FRunResult Run(const std::vector<std::string>& Args) const
+		FProcessResult Run(const std::vector<std::string>& Args) const
 		{
-			std::string Command = "cd " + ShellQuoted(Root.string()) + " && STANDIN_EDITOR_EXTRA_MODULES=CommandletProbe " + ShellQuoted(KQ_STANDIN_EDITOR);
-			for (const std::string& Arg : Args)
-			{
-				Command += ' ' + ShellQuoted(Arg);
-			}
-			Command += " >.stdout 2>.stderr </dev/null";
-			const int Status = std::system(Command.c_str());
-			FRunResult Result;
-			Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-			Result.StdOut = ReadWholeFile(Root / ".stdout");
-			Result.StdErr = ReadWholeFile(Root / ".stderr");
-			return Result;
+			std::vector<std::string> CommandLine = {KQ_STANDIN_EDITOR};
+			CommandLine.insert(CommandLine.end(), Args.begin(), Args.end());
+			return RunProcess(CommandLine, Root, {{"STANDIN_EDITOR_EXTRA_MODULES", "CommandletProbe"}});
 		}
 
-		std::filesystem::path Root;
+		FScratchFolder Scratch{"CommandletModeTests"};
+		const std::filesystem::path& Root = Scratch.Path;
 	};
 } // namespace
 
 TEST_F(CommandletMode, CommandletSeesNoSlateNoMenusAndAnEmptyRegistryUntilItSearches)
 {
-	const FRunResult Result = Run({"P/P.uproject", "-run=Probe", "-Search"});
+	const FProcessResult Result = Run({"P/P.uproject", "-run=Probe", "-Search"});
 
 	ASSERT_EQ(Result.ExitCode, 0) << Result.StdErr << Result.StdOut;
 	EXPECT_EQ(Result.StdErr, "");
@@ -124,7 +65,7 @@ TEST_F(CommandletMode, CommandletSeesNoSlateNoMenusAndAnEmptyRegistryUntilItSear
 
 TEST_F(CommandletMode, MainGetsEveryArgumentButTheProjectAndTheEditorsOwnOptionsInOrder)
 {
-	const FRunResult Result =
+	const FProcessResult Result =
 	    Run({"-Early", "P/P.uproject", "-run=Probe", "Word", "--now", "2026.03.14-15.09.26", "-Path=a b", "--log-verbosity=LogCommandletProbe=Log", "-Quoted=\"x=y\"", "-Late"});
 
 	ASSERT_EQ(Result.ExitCode, 0) << Result.StdErr << Result.StdOut;
@@ -132,7 +73,7 @@ TEST_F(CommandletMode, MainGetsEveryArgumentButTheProjectAndTheEditorsOwnOptions
 	EXPECT_TRUE(HasLine(Result.StdOut, "LogCommandletProbe: Display: Token: Word"));
 	// Key=Value switches went to the parameters; only the plain switches are left, in order.
 	std::vector<std::string> Switches;
-	for (const std::string& Line : Lines(Result.StdOut))
+	for (const std::string& Line : SplitLines(Result.StdOut))
 	{
 		if (Line.rfind("LogCommandletProbe: Display: Switch: ", 0) == 0)
 		{
@@ -182,7 +123,7 @@ TEST_F(CommandletMode, ExitStatusFollowsTheCommandletTheCommandLineAndTheProject
 		{
 			Shown += Arg + ' ';
 		}
-		const FRunResult Result = Run(Case.Args);
+		const FProcessResult Result = Run(Case.Args);
 		EXPECT_EQ(Result.ExitCode, Case.ExitCode) << Shown << "\n" << Result.StdOut << Result.StdErr;
 		if (!Case.StdOutLine.empty())
 		{
@@ -195,7 +136,7 @@ TEST_F(CommandletMode, ExitStatusFollowsTheCommandletTheCommandLineAndTheProject
 		if (Case.ExitCode == 2)
 		{
 			// A usage error is one line on standard error, and the commandlet never ran.
-			EXPECT_EQ(Lines(Result.StdErr).size(), 1u) << Shown << "\n" << Result.StdErr;
+			EXPECT_EQ(SplitLines(Result.StdErr).size(), 1u) << Shown << "\n" << Result.StdErr;
 			EXPECT_EQ(Result.StdOut.find("LogCommandletProbe"), std::string::npos) << Shown;
 		}
 	}

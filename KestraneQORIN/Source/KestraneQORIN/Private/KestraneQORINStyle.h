@@ -7,9 +7,6 @@
 class FKestraneQORINStyle
 {
 public:
-	// The style set while it is initialised; anyone else holding it must let go before Shutdown.
-	static TSharedPtr<FSlateStyleSet> StyleInstance;
-
 	/** Creates and registers the style set, once. */
 	static void Initialize();
 
@@ -25,4 +22,7 @@ public:
 
 private:
 	static TSharedRef<FSlateStyleSet> Create();
+
+	// The style set while it is initialised; anyone else holding it must let go before Shutdown.
+	static TSharedPtr<FSlateStyleSet> StyleInstance;
 };

@@ -1,2 +1,0 @@
-// See PluginStyleUnderTest.h.
-#include "../../KestraneQORIN/Source/KestraneQORIN/Private/KestraneQORINStyle.cpp"

@@ -1,0 +1,27 @@
+#include "Support/ScratchFolder.h"
+
+#include <stdlib.h>
+#include <string>
+
+namespace
+{
+	std::filesystem::path MakeFolder(const char* Prefix)
+	{
+		std::string Template = (std::filesystem::temp_directory_path() / (std::string(Prefix) + ".XXXXXX")).string();
+		return mkdtemp(Template.data()) ? std::filesystem::path(Template) : std::filesystem::path();
+	}
+} // namespace
+
+FScratchFolder::FScratchFolder(const char* Prefix)
+    : Path(MakeFolder(Prefix))
+{
+}
+
+FScratchFolder::~FScratchFolder()
+{
+	if (!Path.empty())
+	{
+		std::error_code Ignored;
+		std::filesystem::remove_all(Path, Ignored);
+	}
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+// A new folder of this process's own under the system's temporary folder, removed with everything
+// in it when the object goes; runs side by side never share one.
+class FScratchFolder
+{
+public:
+	explicit FScratchFolder(const char* Prefix = "KestraneQORINTests");
+	~FScratchFolder();
+	FScratchFolder(const FScratchFolder&) = delete;
+	FScratchFolder& operator=(const FScratchFolder&) = delete;
+
+	// Empty when the folder could not be made.
+	const std::filesystem::path Path;
+};

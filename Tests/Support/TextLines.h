@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The text's lines, each without its line feed: a last line that no line feed ends is a line too,
+// and an empty text has none. A carriage return stays part of its line.
+std::vector<std::string> SplitLines(const std::string& Text);
+
+// Whether one of the text's lines is exactly Line.
+bool HasLine(const std::string& Text, const std::string& Line);
