@@ -1,6 +1,7 @@
 #include "Containers/StringConv.h"
 #include "StandIn/FailingPlatformFile.h"
 #include "StandIn/LocalClock.h"
+#include "Support/BinariesPath.h"
 #include "Support/PluginTestFixture.h"
 
 #include <algorithm>
@@ -26,8 +27,9 @@ namespace
 
 		std::string ExpectedPath() const
 		{
-			// The path as the plugin builds it: the saved folder as given, the folder name, the file name.
-			return ProjectDir.string() + "/Saved/KestraneQORIN/QORIN_Report_20260314_150926.txt";
+			// The path as the plugin builds it: the saved folder as the engine gives it, relative to
+			// the binaries folder, the folder name, the file name.
+			return PathFromBinaries(ProjectDir / "Saved/KestraneQORIN/QORIN_Report_20260314_150926.txt");
 		}
 	};
 } // namespace
@@ -91,7 +93,7 @@ TEST_F(ReportFileWriter, FullReportInALaterSecondWritesASecondFileAndLeavesTheFi
 	EXPECT_EQ(ReadFile(FirstFile), FirstText);
 	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ReportFolder()), std::filesystem::directory_iterator()), 2);
 	EXPECT_EQ(SavedMessages(), (std::vector<std::string>{"Report saved to: " + ExpectedPath(),
-	                                                     "Report saved to: " + ProjectDir.string() + "/Saved/KestraneQORIN/QORIN_Report_20260314_150927.txt"}));
+	                                                     "Report saved to: " + PathFromBinaries(ProjectDir / "Saved/KestraneQORIN/QORIN_Report_20260314_150927.txt")}));
 }
 
 TEST_F(ReportFileWriter, SingleOperationsNeverWriteAFile)

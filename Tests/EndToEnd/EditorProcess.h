@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/BinariesPath.h"
 #include "Support/ChildProcess.h"
 #include "Support/FileContent.h"
 #include "Support/TextLines.h"

@@ -54,7 +54,8 @@ TEST(HostileInput, ProjectFolderWithSpacesAndNonAsciiCharactersWorks)
 	const FEditorRunResult Run = RunStandInEditor({"My Projects/Épreuve 😀/Épreuve.uproject", "--now", "2026.03.14-15.09.26"}, Base);
 
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr;
-	EXPECT_TRUE(Contains(Run.StdOut, "LogKestraneQORIN: Report saved to: My Projects/Épreuve 😀/Saved/KestraneQORIN/" + ReportName + "\n"));
+	EXPECT_TRUE(Contains(Run.StdOut, "LogKestraneQORIN: Report saved to: " + PathFromBinaries(Project / "Saved" / "KestraneQORIN" / ReportName, KQ_STANDIN_EDITOR) + "\n"))
+	    << Run.StdOut;
 	EXPECT_TRUE(std::filesystem::is_regular_file(Project / "Saved" / "KestraneQORIN" / ReportName));
 }
 

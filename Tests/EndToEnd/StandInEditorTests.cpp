@@ -42,8 +42,8 @@ TEST(StandInEditor, DefaultActionWritesOneReportWhoseTextIsTheFullReport)
 	const std::string File = ReadFile(Folder / ReportName);
 	std::vector<std::string> Printed = PluginLines(Run.StdOut);
 	ASSERT_FALSE(Printed.empty());
-	// The path is the project folder as written on the command line.
-	EXPECT_EQ(Printed.back(), "Report saved to: Default/Saved/KestraneQORIN/" + ReportName);
+	// The path is the project folder as the engine gives it: relative to the binaries folder.
+	EXPECT_EQ(Printed.back(), "Report saved to: " + PathFromBinaries(Folder / ReportName, KQ_STANDIN_EDITOR));
 	Printed.pop_back();
 	EXPECT_EQ(SplitLines(File), Printed);
 	EXPECT_EQ(Printed.front(), "========== Kestrane QORIN - Full Optimization Report ==========");
@@ -168,7 +168,9 @@ TEST(StandInEditor, FailedSaveExitsWithOneAndSaysSo)
 	const FEditorRunResult Run = RunStandInEditor({"SaveFails.uproject", "--now", Now}, Project);
 
 	EXPECT_EQ(Run.ExitCode, 1);
-	EXPECT_NE(Run.StdOut.find("LogKestraneQORIN: Warning: Failed to save report to: Saved/KestraneQORIN/" + ReportName), std::string::npos) << Run.StdOut;
+	EXPECT_NE(Run.StdOut.find("LogKestraneQORIN: Warning: Failed to save report to: " + PathFromBinaries(Project / "Saved" / "KestraneQORIN" / ReportName, KQ_STANDIN_EDITOR)),
+	          std::string::npos)
+	    << Run.StdOut;
 	EXPECT_EQ(Run.StdOut.find("Report saved to"), std::string::npos);
 	EXPECT_NE(Run.StdOut.find("Message box:"), std::string::npos);
 }

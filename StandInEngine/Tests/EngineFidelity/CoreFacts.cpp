@@ -1,6 +1,7 @@
 // Facts about Core's declarations that the plugin relies on.
 #include "CoreMinimal.h"
 #include "Containers/Array.h"
+#include "HAL/PlatformProcess.h"
 #include "Misc/FileHelper.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/Paths.h"
@@ -45,6 +46,11 @@ static_assert(EResourceSizeMode::Exclusive == 0 && EResourceSizeMode::EstimatedT
 static_assert(CoreFacts::IsStaticFunction<EAppReturnType::Type(EAppMsgType::Type, const FText&)>(&FMessageDialog::Open),
               "FMessageDialog::Open(EAppMsgType::Type, const FText&) is static and returns EAppReturnType::Type");
 static_assert(std::is_same_v<decltype(&FPaths::ProjectSavedDir), const FString& (*)()>, "FPaths::ProjectSavedDir() is static and returns const FString&");
+static_assert(std::is_same_v<decltype(&FPaths::ProjectDir), FString (*)()>, "FPaths::ProjectDir() is static and returns FString by value");
+static_assert(CoreFacts::IsStaticFunction<FString(const FString&)>(&FPaths::ConvertRelativePathToFull),
+              "FPaths::ConvertRelativePathToFull(const FString&) is static and returns FString");
+static_assert(std::is_same_v<decltype(&FPaths::IsRelative), bool (*)(const FString&)>, "FPaths::IsRelative(const FString&) is static and returns bool");
+static_assert(std::is_same_v<decltype(&FPlatformProcess::BaseDir), const TCHAR* (*)()>, "FPlatformProcess::BaseDir() is static and returns const TCHAR*");
 static_assert(CoreFacts::IsStaticFunction<bool(FStringView, const TCHAR*, FFileHelper::EEncodingOptions, IFileManager*, uint32)>(&FFileHelper::SaveStringToFile),
               "FFileHelper::SaveStringToFile(FStringView, const TCHAR*, EEncodingOptions, IFileManager*, uint32) is static and returns bool");
 static_assert(

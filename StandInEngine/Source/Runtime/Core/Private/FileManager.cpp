@@ -3,6 +3,7 @@
 #include "Containers/StringConv.h"
 #include "HAL/PlatformFileManager.h"
 #include "Logging/LogMacros.h"
+#include "Misc/Paths.h"
 
 #include <filesystem>
 #include <vector>
@@ -199,10 +200,12 @@ namespace
 		{
 			const std::u16string_view Wildcard(Filename ? Filename : u"");
 			const size_t Slash = Wildcard.find_last_of(u'/');
-			const std::u16string_view Folder = Slash == std::u16string_view::npos ? std::u16string_view(u".") : Wildcard.substr(0, Slash);
+			const FString Folder(std::u16string(Slash == std::u16string_view::npos ? std::u16string_view() : Slash == 0 ? std::u16string_view(u"/") : Wildcard.substr(0, Slash)));
 			const std::u16string_view Pattern = Slash == std::u16string_view::npos ? Wildcard : Wildcard.substr(Slash + 1);
+			// A relative folder is the binaries folder's, as everywhere in the file layer.
+			const FString FullFolder = FPaths::IsRelative(Folder) ? FPaths::ConvertRelativePathToFull(Folder) : Folder;
 			std::error_code Error;
-			for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(StringConv::Utf16ToUtf8(Folder), Error))
+			for (const std::filesystem::directory_entry& Entry : std::filesystem::directory_iterator(StringConv::Utf16ToUtf8(FullFolder.GetStdView()), Error))
 			{
 				const bool bFolder = Entry.is_directory(Error);
 				if (bFolder ? !Directories : !Files)

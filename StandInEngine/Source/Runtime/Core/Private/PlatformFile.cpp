@@ -1,6 +1,7 @@
 #include "Containers/StringConv.h"
 #include "GenericPlatform/GenericPlatformFile.h"
 #include "HAL/PlatformFileManager.h"
+#include "Misc/Paths.h"
 #include "StandIn/FailingPlatformFile.h"
 #include "StandIn/PhysicalPlatformFile.h"
 
@@ -11,9 +12,12 @@
 
 namespace
 {
+	// As the engine's Unix file layer: an absolute path goes to the file system untouched, a
+	// relative one is resolved against the binaries folder, not the working directory.
 	std::string ToNative(const TCHAR* Path)
 	{
-		return StringConv::Utf16ToUtf8(Path ? std::u16string_view(Path) : std::u16string_view());
+		const FString Name(Path ? Path : TEXT(""));
+		return StringConv::Utf16ToUtf8((FPaths::IsRelative(Name) ? FPaths::ConvertRelativePathToFull(Name) : Name).GetStdView());
 	}
 
 	class FPosixFileHandle : public IFileHandle

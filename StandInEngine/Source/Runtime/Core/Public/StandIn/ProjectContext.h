@@ -6,7 +6,9 @@
 
 namespace StandIn
 {
-	// The project folder as given (relative or absolute); a trailing slash is added when missing.
+	// The project folder, absolute or relative to the launch directory (empty for the launch
+	// directory itself). FPaths::ProjectDir() then gives it relative to the binaries folder, as the
+	// engine does.
 	CORE_API void SetProjectDir(const FString& ProjectDir);
 	// The project's name, as FApp::GetProjectName returns it: the .uproject file's stem.
 	CORE_API void SetProjectName(const FString& ProjectName);
