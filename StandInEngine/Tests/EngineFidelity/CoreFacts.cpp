@@ -2,6 +2,7 @@
 #include "CoreMinimal.h"
 #include "Containers/Array.h"
 #include "HAL/PlatformProcess.h"
+#include "Misc/App.h"
 #include "Misc/FileHelper.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/Paths.h"
@@ -69,3 +70,6 @@ static_assert(std::is_same_v<decltype(&FModuleManager::LoadModuleChecked<IModule
 static_assert(
     requires(TArray<int32> & Heap, bool (*Predicate)(const int32&, const int32&)) { Heap.HeapPopDiscard(Predicate); },
     "TArray::HeapPopDiscard(const PREDICATE_CLASS&) takes the predicate alone");
+
+static_assert(std::is_same_v<decltype(&FApp::CanEverRender), bool (*)()>, "FApp::CanEverRender() is static and returns bool");
+static_assert(std::is_same_v<decltype(&IsAllowCommandletRendering), bool (*)()>, "IsAllowCommandletRendering() is a free function returning bool");

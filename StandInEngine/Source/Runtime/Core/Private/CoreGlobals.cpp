@@ -4,6 +4,7 @@
 
 bool PRIVATE_GIsRunningCommandlet = false;
 UClass* PRIVATE_GRunningCommandletClass = nullptr;
+bool PRIVATE_GAllowCommandletRendering = false;
 TCHAR GInternalProjectName[64] = {};
 
 void StandIn::SetProjectName(const FString& ProjectName)

@@ -8,6 +8,8 @@ class UClass;
 extern CORE_API bool PRIVATE_GIsRunningCommandlet;
 // The class of the commandlet being run, or null.
 extern CORE_API UClass* PRIVATE_GRunningCommandletClass;
+// Set by the launch code with commandlet mode, from -AllowCommandletRendering on the command line.
+extern CORE_API bool PRIVATE_GAllowCommandletRendering;
 
 // The project's name, the .uproject file's stem; FApp::GetProjectName reads it.
 extern CORE_API TCHAR GInternalProjectName[64];
@@ -20,4 +22,10 @@ FORCEINLINE bool IsRunningCommandlet()
 FORCEINLINE UClass* GetRunningCommandletClass()
 {
 	return PRIVATE_GRunningCommandletClass;
+}
+
+// Whether a commandlet may create a real renderer; FApp::CanEverRender reads it.
+FORCEINLINE bool IsAllowCommandletRendering()
+{
+	return PRIVATE_GAllowCommandletRendering;
 }
