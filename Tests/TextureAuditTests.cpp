@@ -1,5 +1,7 @@
 #include "Engine/Texture2D.h"
+#include "Misc/CommandLine.h"
 #include "StandIn/AssetContentSeam.h"
+#include "StandIn/CommandLineReading.h"
 #include "Support/ContentFixture.h"
 #include "Templates/Casts.h"
 
@@ -27,6 +29,22 @@ namespace
 		Record.LODGroup = (uint8)Group;
 		return Record;
 	}
+
+	// The engine's command line for the test's length, and every reading the engine keeps of it.
+	class FScopedEngineCommandLine
+	{
+	public:
+		explicit FScopedEngineCommandLine(const TCHAR* Line)
+		{
+			FCommandLine::Set(Line);
+			StandIn::FCommandLineReading::RereadAll();
+		}
+		~FScopedEngineCommandLine()
+		{
+			FCommandLine::Set(TEXT(""));
+			StandIn::FCommandLineReading::RereadAll();
+		}
+	};
 
 	StandIn::FAssetRecord WithStreamingIndex(StandIn::FAssetRecord Record, int32 StreamingIndex, TextureGroup Group)
 	{
@@ -222,4 +240,62 @@ TEST_F(TextureAudit, MegabytesAreWorkedOutInDoublePrecision)
 
 	EXPECT_EQ(LineStartingWith("Total texture memory"), "Total texture memory (estimated): 8192.01 MB");
 	EXPECT_EQ(TextureRows(), (std::vector<std::string>{"  8192.01 MB | 1024x1024 | 5 | /Game/Textures/T_Vast.T_Vast"}));
+}
+
+TEST_F(TextureAudit, ATextureStillCompilingAfterItsLoadIsMeasuredOnceItsBuildIsFinished)
+{
+	// Given a texture the scan loads, which then compiles behind the engine's 32x32 placeholder,
+	// beside one compiled as it loads and one resident from the start
+	StandIn::FAssetRecord Compiling = WithStreamingIndex(Content::Texture(TEXT("/Game/T/T_Compiling.T_Compiling"), 3 * MiB), 4, TEXTUREGROUP_World);
+	Compiling.SizeX = 2048;
+	Compiling.SizeY = 512;
+	Compiling.PixelFormat = PF_BC7;
+	Compiling.EstimatedTotal.DedicatedSystem = MiB;
+	StandIn::FAssetRecord Compiled = Content::Texture(TEXT("/Game/T/T_Compiled.T_Compiled"), 2 * MiB);
+	Compiled.bCompiled = true;
+	StandIn::FAssetRecord Resident = Content::Texture(TEXT("/Game/T/T_Resident.T_Resident"), 1 * MiB);
+	Resident.PackageState = StandIn::EPackageState::Loaded;
+	Content::Add({Compiling, Compiled, Resident});
+
+	// When the audit runs
+	Subsystem->RunTextureAudit();
+
+	// Then each is measured with its own size, format, bytes and streaming slot
+	EXPECT_EQ(LineStartingWith("Total texture memory"), "Total texture memory (estimated): 7.00 MB");
+	EXPECT_EQ(LineStartingWith("Non-streaming"), "Non-streaming (non-UI) textures: 0 (consider enabling streaming for large textures)");
+	EXPECT_EQ(TextureRows(), (std::vector<std::string>{
+	                             "  4.00 MB | 2048x512 | 56 | /Game/T/T_Compiling.T_Compiling",
+	                             "  2.00 MB | 1024x1024 | 5 | /Game/T/T_Compiled.T_Compiled",
+	                             "  1.00 MB | 1024x1024 | 5 | /Game/T/T_Resident.T_Resident",
+	                         }));
+	UTexture2D* Texture = Cast<UTexture2D>(StandIn::FProjectContent::FindLoadedObject(TEXT("/Game/T/T_Compiling.T_Compiling")));
+	ASSERT_NE(Texture, nullptr);
+	EXPECT_FALSE(Texture->IsDefaultTexture());
+}
+
+TEST_F(TextureAudit, WithoutARendererTexturesReadAsEmptyAndMeasureOnlyTheirOwnSystemBytes)
+{
+	// Given an editor started with -nullrhi, where no platform data is built and nothing streams
+	const FScopedEngineCommandLine NullRhi(TEXT("-unattended -nullrhi"));
+	Subsystem->TextureAuditMinSizeMB = 0.0f;
+	StandIn::FAssetRecord WithObjectBytes = Content::Texture(TEXT("/Game/T/T_A.T_A"), 8 * MiB);
+	WithObjectBytes.EstimatedTotal.DedicatedSystem = MiB / 2;
+	WithObjectBytes.Exclusive.DedicatedVideo = 2 * MiB;
+	StandIn::FAssetRecord WithoutObjectBytes = Content::Texture(TEXT("/Game/T/T_B.T_B"), 4 * MiB);
+	WithoutObjectBytes.Exclusive.DedicatedVideo = 2 * MiB;
+	StandIn::FAssetRecord Resident = Content::Texture(TEXT("/Game/T/T_C.T_C"), 2 * MiB);
+	Resident.PackageState = StandIn::EPackageState::Loaded;
+	Content::Add({WithObjectBytes, WithoutObjectBytes, Resident});
+
+	// When the audit runs
+	Subsystem->RunTextureAudit();
+
+	// Then it reports what the engine gives there: 0x0, format 0, nothing streaming, system bytes only
+	EXPECT_EQ(LineStartingWith("Total texture memory"), "Total texture memory (estimated): 0.50 MB");
+	EXPECT_EQ(LineStartingWith("Non-streaming"), "Non-streaming (non-UI) textures: 3 (consider enabling streaming for large textures)");
+	EXPECT_EQ(TextureRows(), (std::vector<std::string>{
+	                             "  0.50 MB | 0x0 | 0 | /Game/T/T_A.T_A [REC: enable streaming or reduce size]",
+	                             "  0.00 MB | 0x0 | 0 | /Game/T/T_B.T_B [REC: enable streaming or reduce size]",
+	                             "  0.00 MB | 0x0 | 0 | /Game/T/T_C.T_C [REC: enable streaming or reduce size]",
+	                         }));
 }

@@ -72,7 +72,7 @@ TEST_F(CommandletPipeline, OnACopyOfSampleProjectItSavesTheMenusFullReportByteFo
 		const std::string Pipeline = "Pipeline" + std::to_string(CaseIndex++);
 		std::vector<std::string> MenuArgs = {CopySampleProject(Menu), "--now", Now};
 		MenuArgs.insert(MenuArgs.end(), Case.MenuSettings.begin(), Case.MenuSettings.end());
-		std::vector<std::string> PipelineArgs = {CopySampleProject(Pipeline), "-run=KestraneQORIN", "--now", Now, "-unattended", "-nullrhi"};
+		std::vector<std::string> PipelineArgs = {CopySampleProject(Pipeline), "-run=KestraneQORIN", "--now", Now, "-unattended", "-AllowCommandletRendering"};
 		PipelineArgs.insert(PipelineArgs.end(), Case.CommandletOptions.begin(), Case.CommandletOptions.end());
 
 		const FEditorRunResult MenuRun = RunStandInEditor(MenuArgs, Root);
@@ -94,7 +94,8 @@ TEST_F(CommandletPipeline, OnACopyOfSampleProjectItSavesTheMenusFullReportByteFo
 
 TEST_F(CommandletPipeline, ItsExportsParseWithPythonAndGiveTheReportsFiguresAndRows)
 {
-	const FEditorRunResult Run = RunStandInEditor({CopySampleProject("Exports"), "-run=KestraneQORIN", "--now", Now, "-MaxEntries=2", "-Json", "-Csv"}, Root);
+	const FEditorRunResult Run =
+	    RunStandInEditor({CopySampleProject("Exports"), "-run=KestraneQORIN", "--now", Now, "-AllowCommandletRendering", "-MaxEntries=2", "-Json", "-Csv"}, Root);
 
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
 	const auto [bPassed, Output] = CheckExports(SavedFile("Exports", ".txt"), SavedFile("Exports", ".json"), SavedFile("Exports", ".csv"));
@@ -114,7 +115,7 @@ TEST_F(CommandletPipeline, PathsWithNonAsciiCharactersQuotesAndBackslashesComeBa
 		{ "objectPath": "/Game/Matériaux/M_\"Verre\"\\Teinté.M_\"Verre\"\\Teinté", "class": "Material", "blendMode": "BLEND_Translucent" }
 	] })");
 
-	const FEditorRunResult Run = RunStandInEditor({Project, "-run=KestraneQORIN", "--now", Now, "-Json=Out/Report.json", "-Csv=Out/Rows.csv"}, Root);
+	const FEditorRunResult Run = RunStandInEditor({Project, "-run=KestraneQORIN", "--now", Now, "-AllowCommandletRendering", "-Json=Out/Report.json", "-Csv=Out/Rows.csv"}, Root);
 
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
 	const auto [bPassed, Output] = CheckExports(SavedFile("Hostile", ".txt"), Root / "Hostile" / "Out" / "Report.json", Root / "Hostile" / "Out" / "Rows.csv",
@@ -135,7 +136,7 @@ TEST_F(CommandletPipeline, TheProcessExitsWithTheCommandletsResult)
 	for (const FCase& Case : Cases)
 	{
 		const std::string Name = "Exit" + std::to_string(CaseIndex++);
-		std::vector<std::string> Args = {CopySampleProject(Name), "-run=KestraneQORIN", "--now", Now};
+		std::vector<std::string> Args = {CopySampleProject(Name), "-run=KestraneQORIN", "--now", Now, "-AllowCommandletRendering"};
 		Args.insert(Args.end(), Case.Options.begin(), Case.Options.end());
 
 		const FEditorRunResult Run = RunStandInEditor(Args, Root);

@@ -38,6 +38,11 @@ namespace EngineFacts
 	{
 		void GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize) override;
 	};
+	struct FTextureOverridesBuildState : UTexture
+	{
+		bool IsDefaultTexture() const override;
+		void BlockOnAnyAsyncBuild() override;
+	};
 	struct FMaterialOverridesBlendModeAndTwoSided : UMaterial
 	{
 		EBlendMode GetBlendMode() const override;
@@ -88,6 +93,10 @@ static_assert(
 static_assert(std::is_same_v<decltype(&UTexture2D::GetResourceSizeEx), void (UTexture2D::*)(FResourceSizeEx&)>,
               "UTexture2D::GetResourceSizeEx(FResourceSizeEx&) is a non-const override returning void");
 
+static_assert(std::is_same_v<decltype(&UTexture::BlockOnAnyAsyncBuild), void (UTexture::*)()>,
+              "UTexture::BlockOnAnyAsyncBuild() is a non-const virtual returning void, declared in UTexture (editor builds)");
+static_assert(std::is_same_v<decltype(&UTexture::IsDefaultTexture), bool (UTexture::*)() const>, "UTexture::IsDefaultTexture() is a const virtual returning bool (editor builds)");
+
 static_assert(std::is_same_v<decltype(&UMaterial::GetBlendMode), EBlendMode (UMaterial::*)() const>, "UMaterial::GetBlendMode() is const and returns EBlendMode");
 static_assert(std::is_same_v<decltype(&UMaterial::IsTwoSided), bool (UMaterial::*)() const>, "UMaterial::IsTwoSided() is const and returns bool");
 static_assert(std::is_base_of_v<UMaterialInterface, UMaterial>, "UMaterial derives from UMaterialInterface");
@@ -112,6 +121,19 @@ namespace EngineFacts
 	{
 		Asset.StandInMeasureCounts;
 	};
+	template <typename T>
+	concept CanNameStandInBuildState = requires(T& Asset)
+	{
+		Asset.StandInBuildState;
+	};
+	template <typename T>
+	concept CanCallStandInPostCompilation = requires(T& Asset)
+	{
+		Asset.StandInPostCompilation();
+	};
 } // namespace EngineFacts
+static_assert(!EngineFacts::CanNameStandInBuildState<UTexture2D> && !EngineFacts::CanCallStandInPostCompilation<UTexture2D> &&
+                  !EngineFacts::CanCallStandInPostCompilation<UTexture>,
+              "UTexture and UTexture2D show no build state the engine's classes do not have (the stand-in's is private)");
 static_assert(!EngineFacts::CanNameStandInContent<UTexture2D> && !EngineFacts::CanNameStandInMeasureCounts<UTexture2D>,
               "UTexture2D shows no data the engine's class does not have (the stand-in's content is private)");

@@ -63,7 +63,7 @@ namespace
 				{ "objectPath": "/Game/Maps/LM_0.LM_0", "class": "/Script/Engine.LightMapTexture2D", "pixelFormat": 72,
 					"lodGroup": 65, "streamingIndex": -2147483648, "sizeX": 2.048e3, "sizeY": -0, "loaded": true,
 					"resourceSize": { "exclusive": { "unknown": 7 } } },
-				{ "objectPath": "/Game/Maps/SM_0.SM_0", "class": "ShadowMapTexture2D", "lodGroup": "TEXTUREGROUP_Project32", "pixelFormat": "PF_B5G5R5A1_UNORM" },
+				{ "objectPath": "/Game/Maps/SM_0.SM_0", "class": "ShadowMapTexture2D", "lodGroup": "TEXTUREGROUP_Project32", "pixelFormat": "PF_B5G5R5A1_UNORM", "compiled": true },
 				{ "objectPath": "/Game/Env/TC_Sky.TC_Sky", "class": "TextureCube", "loadFails": true, "filtered": true },
 				{ "objectPath": "/Game/M/M_Glass.M_Glass", "class": "Material", "twoSided": true, "blendMode": "BLEND_TranslucentGreyTransmittance" },
 				{ "objectPath": "/Engine/Preview/PM.PM", "class": "/Script/UnrealEd.PreviewMaterial", "blendMode": 7, "twoSided": false },
@@ -103,6 +103,7 @@ namespace
 		FAssetRecordDesc& ShadowMap = Expected.emplace_back(MakeRecord("/Game/Maps/SM_0", "SM_0", "/Script/Engine.ShadowMapTexture2D"));
 		ShadowMap.LODGroup = 65;
 		ShadowMap.PixelFormat = 72;
+		ShadowMap.bCompiled = true;
 
 		FAssetRecordDesc& Sky = Expected.emplace_back(MakeRecord("/Game/Env/TC_Sky", "TC_Sky", "/Script/Engine.TextureCube"));
 		Sky.bLoadFails = true;
@@ -222,6 +223,9 @@ namespace
 		    {"loadFails not a boolean", TextureWith(R"("loadFails": "yes")"), "field \"loadFails\": expected true or false, found \"yes\""},
 		    {"loaded not a boolean", TextureWith(R"("loaded": 1)"), "field \"loaded\": expected true or false, found 1"},
 		    {"filtered not a boolean", TextureWith(R"("filtered": "true")"), "field \"filtered\": expected true or false, found \"true\""},
+		    {"compiled not a boolean", TextureWith(R"("compiled": null)"), "field \"compiled\": expected true or false, found null"},
+		    {"compiled on a material", Document({A + R"("class": "Material", "compiled": true)"}),
+		     "field \"compiled\": applies only to classes derived from Texture2D, not to /Script/Engine.Material"},
 		    {"loaded package that fails to load", TextureWith(R"("loadFails": true, "loaded": true)"), "asset 0 (/Game/T/T_A.T_A): \"loadFails\" and \"loaded\" are both true"},
 		    {"texture field on a mesh", Document({A + R"("class": "StaticMesh", "sizeX": 4)"}),
 		     "field \"sizeX\": applies only to classes derived from Texture2D, not to /Script/Engine.StaticMesh"},

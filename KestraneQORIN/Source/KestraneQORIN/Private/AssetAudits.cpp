@@ -87,6 +87,11 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 	auto AuditTexture = [&](const FAssetData& AssetData, UObject* Object)
 	{
 		UTexture2D* Texture = static_cast<UTexture2D*>(Object);
+#if WITH_EDITOR
+		// A texture the scan has just loaded is still compiling, and until its build is finished
+		// everything read of it is the engine's 32x32 placeholder's.
+		Texture->BlockOnAnyAsyncBuild();
+#endif
 
 		int64 Bytes = MeasureTextureBytes(Texture, EResourceSizeMode::EstimatedTotal);
 		if (Bytes <= 0)

@@ -6,8 +6,10 @@
 #include "Containers/StringConv.h"
 #include "CoreGlobals.h"
 #include "EditorSession.h"
+#include "Misc/CommandLine.h"
 #include "Misc/DateTime.h"
 #include "Misc/OutputDeviceRedirector.h"
+#include "Misc/Parse.h"
 #include "Modules/ModuleManager.h"
 #include "ProjectLaunch.h"
 #include "StandIn/AssetRegistryContent.h"
@@ -100,8 +102,10 @@ namespace StandInEditor
 			    : Console(FName(TEXT("LogKestraneQORIN")))
 			    , PreviousFeedback(GWarn)
 			{
-				// Commandlet mode is on before any module loads, so start-up code can tell.
+				// Commandlet mode is on before any module loads, so start-up code can tell; with it,
+				// as the engine's launch code does, whether the commandlet may render.
 				PRIVATE_GIsRunningCommandlet = true;
+				PRIVATE_GAllowCommandletRendering = FParse::Param(FCommandLine::Get(), TEXT("AllowCommandletRendering"));
 				GLog->AddOutputDevice(&Console);
 				GLog->AddOutputDevice(&Errors);
 				GWarn = &Feedback;
@@ -128,6 +132,7 @@ namespace StandInEditor
 				StandIn::SetProjectName(FString());
 				PRIVATE_GRunningCommandletClass = nullptr;
 				PRIVATE_GIsRunningCommandlet = false;
+				PRIVATE_GAllowCommandletRendering = false;
 				Console.Flush();
 				GLog->RemoveOutputDevice(&Errors);
 				GLog->RemoveOutputDevice(&Console);
@@ -200,6 +205,8 @@ namespace StandInEditor
 			return ExitUsage;
 		}
 
+		// The engine's command line holds the arguments as its launcher joined them.
+		FCommandLine::Set(*ToTChar(JoinCommandletArgs(CommandLine.CommandletArgs)));
 		FCommandletRun Run(CommandLine.ProjectFile, Project, Now);
 		if (!Run.bPluginLoaded)
 		{

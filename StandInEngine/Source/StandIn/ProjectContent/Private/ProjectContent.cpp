@@ -33,6 +33,8 @@ namespace
 		uint8 PixelFormat;
 		uint8 LODGroup;
 		bool bTwoSided;
+		// A texture's build is done by the time its object is filled.
+		bool bCompiledOnLoad;
 	};
 
 	std::vector<FStoredRecord>& StoredRecords()
@@ -131,22 +133,24 @@ namespace
 	void PopulateObject(UObject* Object, uint32 Cookie)
 	{
 		const FStoredRecord& Record = StoredRecords()[Cookie];
-		if (UStreamableRenderAsset* Asset = Cast<UStreamableRenderAsset>(Object))
-		{
-			StandIn::FAssetContentSeam::SetStreamingIndex(*Asset, Record.StreamingIndex);
-		}
 		if (UTexture* Texture = Cast<UTexture>(Object))
 		{
 			Texture->LODGroup = (TextureGroup)Record.LODGroup;
 		}
 		if (UTexture2D* Texture2D = Cast<UTexture2D>(Object))
 		{
-			StandIn::FAssetContentSeam::SetTexture2DContent(*Texture2D,
-			                                                {Record.SizeX,
-			                                                 Record.SizeY,
-			                                                 (EPixelFormat)Record.PixelFormat,
-			                                                 {Record.EstimatedTotal.DedicatedVideo, Record.EstimatedTotal.DedicatedSystem, Record.EstimatedTotal.Unknown},
-			                                                 {Record.Exclusive.DedicatedVideo, Record.Exclusive.DedicatedSystem, Record.Exclusive.Unknown}});
+			StandIn::FAssetContentSeam::LoadTexture2D(*Texture2D,
+			                                          {Record.SizeX,
+			                                           Record.SizeY,
+			                                           (EPixelFormat)Record.PixelFormat,
+			                                           {Record.EstimatedTotal.DedicatedVideo, Record.EstimatedTotal.DedicatedSystem, Record.EstimatedTotal.Unknown},
+			                                           {Record.Exclusive.DedicatedVideo, Record.Exclusive.DedicatedSystem, Record.Exclusive.Unknown},
+			                                           Record.StreamingIndex},
+			                                          Record.bCompiledOnLoad);
+		}
+		else if (UStreamableRenderAsset* Asset = Cast<UStreamableRenderAsset>(Object))
+		{
+			StandIn::FAssetContentSeam::LinkStreaming(*Asset, Record.StreamingIndex);
 		}
 		if (UMaterial* Material = Cast<UMaterial>(Object))
 		{
@@ -178,8 +182,10 @@ void StandIn::FProjectContent::AddAsset(const FAssetRecord& Record)
 
 	std::vector<FStoredRecord>& Records = StoredRecords();
 	const uint32 Cookie = (uint32)Records.size();
+	// A package resident from the start has been through engine ticks, which finish every build.
+	const bool bCompiledOnLoad = Record.bCompiled || Record.PackageState == EPackageState::Loaded;
 	Records.push_back(FStoredRecord{Record.EstimatedTotal, Record.Exclusive, Record.SizeX, Record.SizeY, Record.StreamingIndex, Record.BlendMode, Record.PixelFormat,
-	                                Record.LODGroup, Record.bTwoSided});
+	                                Record.LODGroup, Record.bTwoSided, bCompiledOnLoad});
 
 	FAssetRegistryContent::AddAsset(FAssetData(Split.PackageName, PackagePathOf(Split.Package), Split.AssetName, Listed.Path), Record.bFiltered);
 	FPackageStore::AddObject(Split.PackageName, Split.AssetName, LoadsAs.Class, Record.PackageState, &PopulateObject, Cookie);
@@ -203,6 +209,7 @@ void StandIn::FProjectContent::AddAssets(const StandInProject::FProjectDesc& Pro
 		Record.LODGroup = Desc.LODGroup;
 		Record.EstimatedTotal = {Desc.EstimatedTotal.DedicatedVideo, Desc.EstimatedTotal.DedicatedSystem, Desc.EstimatedTotal.Unknown};
 		Record.Exclusive = {Desc.Exclusive.DedicatedVideo, Desc.Exclusive.DedicatedSystem, Desc.Exclusive.Unknown};
+		Record.bCompiled = Desc.bCompiled;
 		Record.bTwoSided = Desc.bTwoSided;
 		Record.BlendMode = Desc.BlendMode;
 		AddAsset(Record);

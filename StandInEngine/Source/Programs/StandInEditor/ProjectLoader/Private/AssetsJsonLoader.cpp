@@ -43,6 +43,7 @@ namespace StandInProject
 			StreamingIndex,
 			LODGroup,
 			ResourceSize,
+			Compiled,
 			TwoSided,
 			BlendMode,
 			Unknown,
@@ -76,6 +77,7 @@ namespace StandInProject
 		    {"streamingIndex", EField::StreamingIndex, EFieldScope::Texture},
 		    {"lodGroup", EField::LODGroup, EFieldScope::Texture},
 		    {"resourceSize", EField::ResourceSize, EFieldScope::Texture},
+		    {"compiled", EField::Compiled, EFieldScope::Texture},
 		    {"twoSided", EField::TwoSided, EFieldScope::Material},
 		    {"blendMode", EField::BlendMode, EFieldScope::Material},
 		};
@@ -457,6 +459,8 @@ namespace StandInProject
 				return ReadBool(Member.Value, Name, Record.bLoaded);
 			case EField::Filtered:
 				return ReadBool(Member.Value, Name, Record.bFiltered);
+			case EField::Compiled:
+				return ReadBool(Member.Value, Name, Record.bCompiled);
 			case EField::TwoSided:
 				return ReadBool(Member.Value, Name, Record.bTwoSided);
 			case EField::SizeX:

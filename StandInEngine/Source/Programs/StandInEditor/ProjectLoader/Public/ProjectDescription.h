@@ -36,6 +36,7 @@ namespace StandInProject
 		uint8_t LODGroup = 0;
 		FResourceAmountsDesc EstimatedTotal;
 		FResourceAmountsDesc Exclusive;
+		bool bCompiled = false; // "compiled": built as it loads, instead of still compiling after the load
 
 		// Material fields (classes derived from Material)
 		bool bTwoSided = false;

@@ -2,18 +2,36 @@
 
 #include "Engine/StreamableRenderAsset.h"
 #include "Engine/Texture2D.h"
+#include "Engine/TextureRuntimeModes.h"
 #include "Materials/MaterialInstance.h"
+#include "Misc/App.h"
 
 namespace StandIn
 {
-	void FAssetContentSeam::SetStreamingIndex(UStreamableRenderAsset& Asset, int32 StreamingIndex)
+	void FAssetContentSeam::LinkStreaming(UStreamableRenderAsset& Asset, int32 StreamingIndex)
 	{
-		Asset.StreamingIndex = StreamingIndex;
+		Asset.StreamingIndex = HasTextureStreamingManager() ? StreamingIndex : INDEX_NONE;
 	}
 
-	void FAssetContentSeam::SetTexture2DContent(UTexture2D& Texture, const FTexture2DContent& Content)
+	void FAssetContentSeam::LoadTexture2D(UTexture2D& Texture, const FTexture2DContent& Content, bool bCompiledOnLoad)
 	{
 		Texture.StandInContent = Content;
+		if (!FApp::CanEverRender())
+		{
+			Texture.StandInBuildState = ETextureBuildState::NoPlatformData;
+			Texture.StreamingIndex = INDEX_NONE;
+		}
+		else if (bCompiledOnLoad || !IsAsyncTextureCompilationEnabled())
+		{
+			Texture.StandInBuildState = ETextureBuildState::Compiled;
+			LinkStreaming(Texture, Content.StreamingIndex);
+		}
+		else
+		{
+			// The placeholder resource is not linked to streaming.
+			Texture.StandInBuildState = ETextureBuildState::Compiling;
+			Texture.StreamingIndex = INDEX_NONE;
+		}
 	}
 
 	int32 FAssetContentSeam::GetMeasureCount(const UTexture2D& Texture, EResourceSizeMode::Type Mode)

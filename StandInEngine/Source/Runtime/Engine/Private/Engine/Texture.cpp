@@ -15,18 +15,81 @@ STANDIN_IMPLEMENT_CLASS(UShadowMapTexture2D, "ShadowMapTexture2D", "/Script/Engi
 STANDIN_IMPLEMENT_CLASS(UTextureCube, "TextureCube", "/Script/Engine", CLASS_Native | CLASS_Intrinsic)
 STANDIN_IMPLEMENT_CLASS(UStaticMesh, "StaticMesh", "/Script/Engine", CLASS_Native | CLASS_Intrinsic)
 
+namespace
+{
+	// Every default texture the engine shows while a texture compiles is a 32x32 checkerboard of
+	// one mip in PF_B8G8R8A8; its resource takes 4 KiB of video memory.
+	constexpr int32 PlaceholderSize = 32;
+	constexpr EPixelFormat PlaceholderFormat = PF_B8G8R8A8;
+	constexpr SIZE_T PlaceholderVideoBytes = 4096;
+} // namespace
+
+#if WITH_EDITOR
+bool UTexture::IsDefaultTexture() const
+{
+	return false;
+}
+
+void UTexture::BlockOnAnyAsyncBuild()
+{
+	if (IsDefaultTexture())
+	{
+		StandInPostCompilation();
+	}
+	check(!IsDefaultTexture());
+}
+
+bool UTexture2D::IsDefaultTexture() const
+{
+	return StandInBuildState == StandIn::ETextureBuildState::Compiling;
+}
+
+void UTexture2D::StandInPostCompilation()
+{
+	StandInBuildState = StandIn::ETextureBuildState::Compiled;
+	StandIn::FAssetContentSeam::LinkStreaming(*this, StandInContent.StreamingIndex);
+}
+#endif
+
 int32 UTexture2D::GetSizeX() const
 {
+	switch (StandInBuildState)
+	{
+	case StandIn::ETextureBuildState::NoPlatformData:
+		return 0;
+	case StandIn::ETextureBuildState::Compiling:
+		return PlaceholderSize;
+	case StandIn::ETextureBuildState::Compiled:
+		break;
+	}
 	return StandInContent.SizeX;
 }
 
 int32 UTexture2D::GetSizeY() const
 {
+	switch (StandInBuildState)
+	{
+	case StandIn::ETextureBuildState::NoPlatformData:
+		return 0;
+	case StandIn::ETextureBuildState::Compiling:
+		return PlaceholderSize;
+	case StandIn::ETextureBuildState::Compiled:
+		break;
+	}
 	return StandInContent.SizeY;
 }
 
 EPixelFormat UTexture2D::GetPixelFormat(uint32 /*LayerIndex*/) const
 {
+	switch (StandInBuildState)
+	{
+	case StandIn::ETextureBuildState::NoPlatformData:
+		return PF_Unknown;
+	case StandIn::ETextureBuildState::Compiling:
+		return PlaceholderFormat;
+	case StandIn::ETextureBuildState::Compiled:
+		break;
+	}
 	return StandInContent.PixelFormat;
 }
 
@@ -35,6 +98,21 @@ void UTexture2D::GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize)
 	Super::GetResourceSizeEx(CumulativeResourceSize);
 	const EResourceSizeMode::Type Mode = CumulativeResourceSize.GetResourceSizeMode();
 	++StandInMeasureCounts[Mode == EResourceSizeMode::Exclusive ? 0 : 1];
+	// In EstimatedTotal mode the object's own memory counts as dedicated system bytes, whatever the
+	// state of its platform data; the record's estimate holds it.
+	const SIZE_T ObjectBytes = (Mode == EResourceSizeMode::Exclusive) ? 0 : StandInContent.EstimatedTotal.DedicatedSystem;
+	switch (StandInBuildState)
+	{
+	case StandIn::ETextureBuildState::NoPlatformData:
+		CumulativeResourceSize.AddDedicatedSystemMemoryBytes(ObjectBytes);
+		return;
+	case StandIn::ETextureBuildState::Compiling:
+		CumulativeResourceSize.AddDedicatedVideoMemoryBytes(PlaceholderVideoBytes);
+		CumulativeResourceSize.AddDedicatedSystemMemoryBytes(ObjectBytes);
+		return;
+	case StandIn::ETextureBuildState::Compiled:
+		break;
+	}
 	const StandIn::FTextureResourceAmounts& Amounts = (Mode == EResourceSizeMode::Exclusive) ? StandInContent.Exclusive : StandInContent.EstimatedTotal;
 	CumulativeResourceSize.AddDedicatedVideoMemoryBytes(Amounts.DedicatedVideo);
 	CumulativeResourceSize.AddDedicatedSystemMemoryBytes(Amounts.DedicatedSystem);

@@ -15,4 +15,25 @@ public:
 
 	// The group's identifier, as TEXTUREGROUP_World; TEXTUREGROUP_World for a value that names no group.
 	static const TCHAR* GetTextureGroupString(TextureGroup InGroup);
+
+	// Whether the texture's settings let it stream at all. The engine does not export it, and the
+	// stand-in never defines it: it is declared only so that a call shows the engine's link error.
+	STANDIN_NOT_EXPORTED bool IsPossibleToStream() const;
+
+#if WITH_EDITOR
+	// True while a placeholder stands in for the texture because its platform data is still
+	// being built: what is read of it then is the placeholder's.
+	virtual bool IsDefaultTexture() const;
+
+	// Finishes the texture's compilation, if it is still compiling, so that what is read of it
+	// next is its own; afterwards it is no longer a default texture.
+	virtual void BlockOnAnyAsyncBuild();
+
+private:
+	// What the compiling manager does when a texture's build is done: the texture's own resource
+	// replaces the placeholder. Only compiling textures are registered with it.
+	virtual void StandInPostCompilation()
+	{
+	}
+#endif
 };

@@ -19,12 +19,22 @@ public:
 	// call through the vtable links, a qualified one from another module does not.
 	STANDIN_NOT_EXPORTED virtual void GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize) override;
 
+#if WITH_EDITOR
+	// Not exported, as in the engine: call it through the vtable.
+	STANDIN_NOT_EXPORTED virtual bool IsDefaultTexture() const override;
+#endif
+
 private:
 	friend struct StandIn::FAssetContentSeam;
 
+#if WITH_EDITOR
+	STANDIN_NOT_EXPORTED virtual void StandInPostCompilation() override;
+#endif
+
 	// What the project's content says the engine would read from the platform data and render
-	// resource; set by the loader only.
+	// resource once the texture is compiled; set by the loader only.
 	StandIn::FTexture2DContent StandInContent;
+	StandIn::ETextureBuildState StandInBuildState = StandIn::ETextureBuildState::Compiled;
 
 	// How many times GetResourceSizeEx measured the texture, Exclusive first.
 	int32 StandInMeasureCounts[2] = {0, 0};

@@ -19,7 +19,7 @@ namespace StandIn
 		SIZE_T Unknown = 0;
 	};
 
-	// What the engine reads from a 2D texture's platform data and render resource.
+	// What the engine reads from a 2D texture's platform data and render resource once it is built.
 	struct FTexture2DContent
 	{
 		int32 SizeX = 0;
@@ -27,6 +27,20 @@ namespace StandIn
 		EPixelFormat PixelFormat = PF_Unknown;
 		FTextureResourceAmounts EstimatedTotal;
 		FTextureResourceAmounts Exclusive;
+		// The slot the streaming manager gives the texture when it links it; INDEX_NONE for one
+		// that cannot stream.
+		int32 StreamingIndex = INDEX_NONE;
+	};
+
+	// Where a 2D texture's platform data stands.
+	enum class ETextureBuildState : uint8
+	{
+		// Without a renderer the engine builds none: the texture reads as empty.
+		NoPlatformData,
+		// Built asynchronously after the load: a 32x32 placeholder stands in, not linked to streaming.
+		Compiling,
+		// Its own data and resource, linked to streaming.
+		Compiled,
 	};
 
 	// The project loader's way into what engine assets keep to themselves: the engine keeps these
@@ -34,10 +48,15 @@ namespace StandIn
 	// reach them, through here, and the plugin sees exactly the engine's public face.
 	struct FAssetContentSeam
 	{
-		// What the streaming manager does when it registers or drops an asset.
-		static ENGINE_API void SetStreamingIndex(UStreamableRenderAsset& Asset, int32 StreamingIndex);
+		// What linking the asset to streaming does: the streaming manager, when there is one, gives
+		// it that slot; without one (no renderer, -NoTextureStreaming) it keeps INDEX_NONE.
+		static ENGINE_API void LinkStreaming(UStreamableRenderAsset& Asset, int32 StreamingIndex);
 
-		static ENGINE_API void SetTexture2DContent(UTexture2D& Texture, const FTexture2DContent& Content);
+		// What the texture's PostLoad does with its content. Without a renderer (FApp::CanEverRender)
+		// no platform data is built. Otherwise the build runs asynchronously, so the texture is still
+		// compiling until BlockOnAnyAsyncBuild, unless it was compiled on load (already loaded and
+		// ticked, say) or -asynctexturecompilation turns the asynchronous build off.
+		static ENGINE_API void LoadTexture2D(UTexture2D& Texture, const FTexture2DContent& Content, bool bCompiledOnLoad);
 
 		// How many times GetResourceSizeEx measured the texture in that mode, so tests can see retries.
 		static ENGINE_API int32 GetMeasureCount(const UTexture2D& Texture, EResourceSizeMode::Type Mode);

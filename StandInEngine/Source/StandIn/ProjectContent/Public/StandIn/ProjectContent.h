@@ -40,10 +40,15 @@ namespace StandIn
 		int32 SizeX = 0;
 		int32 SizeY = 0;
 		uint8 PixelFormat = 0;
+		// The slot the streaming manager gives the texture once it is compiled and linked.
 		int32 StreamingIndex = INDEX_NONE;
 		uint8 LODGroup = 0;
 		FResourceAmounts EstimatedTotal{};
 		FResourceAmounts Exclusive{};
+		// Compiled as it loads, as a texture whose build data the cache had at hand; otherwise a 2D
+		// texture is still compiling after its load, as async compilation leaves it, unless its
+		// package was loaded from the start.
+		bool bCompiled = false;
 
 		// For materials and material instances.
 		bool bTwoSided = false;
