@@ -107,7 +107,7 @@ TEST_F(Commandlet, ItsReportIsTheMenusFullReportByteForByteOnTheGoldenProject)
 TEST_F(Commandlet, BudgetsHoldAtTheirValueFailJustAboveItAndEachExceededOneLogsALine)
 {
 	// The golden project: 54438571 texture bytes, the largest 22369621, 9 at 1 MB, 3 non-streaming,
-	// 5 expensive materials. MB budgets are exact binary fractions here, so at and over are exact.
+	// 6 expensive materials. MB budgets are exact binary fractions here, so at and over are exact.
 	struct FCase
 	{
 		const char* Options;
@@ -118,7 +118,7 @@ TEST_F(Commandlet, BudgetsHoldAtTheirValueFailJustAboveItAndEachExceededOneLogsA
 	const FCase Cases[] = {
 	    {"", 0, {}, "Budgets: 0 checked, 0 exceeded"},
 	    {"-BudgetTextureMB=51.91666698455810546875 -BudgetLargestTextureMB=21.33333301544189453125 -BudgetLargeTextures=9 -BudgetNonStreaming=3 "
-	     "-BudgetExpensiveMaterials=5",
+	     "-BudgetExpensiveMaterials=6",
 	     0,
 	     {},
 	     "Budgets: 5 checked, 0 exceeded"},
@@ -126,10 +126,10 @@ TEST_F(Commandlet, BudgetsHoldAtTheirValueFailJustAboveItAndEachExceededOneLogsA
 	    {"-BudgetLargestTextureMB=21.333332061767578125", 1, {"Budget exceeded: LargestTextureMB 21.33 MB > 21.33 MB"}, "Budgets: 1 checked, 1 exceeded"},
 	    {"-BudgetLargeTextures=8", 1, {"Budget exceeded: LargeTextures 9 > 8"}, "Budgets: 1 checked, 1 exceeded"},
 	    {"-budgetnonstreaming=2", 1, {"Budget exceeded: NonStreaming 3 > 2"}, "Budgets: 1 checked, 1 exceeded"},
-	    {"-BudgetExpensiveMaterials=4", 1, {"Budget exceeded: ExpensiveMaterials 5 > 4"}, "Budgets: 1 checked, 1 exceeded"},
+	    {"-BudgetExpensiveMaterials=5", 1, {"Budget exceeded: ExpensiveMaterials 6 > 5"}, "Budgets: 1 checked, 1 exceeded"},
 	    {"-BudgetNonStreaming=0 -BudgetTextureMB=50 -BudgetLargeTextures=100 -BudgetExpensiveMaterials=0",
 	     1,
-	     {"Budget exceeded: TextureMB 51.92 MB > 50.00 MB", "Budget exceeded: NonStreaming 3 > 0", "Budget exceeded: ExpensiveMaterials 5 > 0"},
+	     {"Budget exceeded: TextureMB 51.92 MB > 50.00 MB", "Budget exceeded: NonStreaming 3 > 0", "Budget exceeded: ExpensiveMaterials 6 > 0"},
 	     "Budgets: 4 checked, 3 exceeded"},
 	};
 	AddGoldenProject();

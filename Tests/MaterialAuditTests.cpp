@@ -7,7 +7,7 @@ namespace
 	};
 } // namespace
 
-TEST_F(MaterialAudit, TwoSidedTranslucentAndAlphaCompositeMaterialsAreFlaggedOnce)
+TEST_F(MaterialAudit, TwoSidedTranslucentAlphaCompositeAndColoredTransmittanceMaterialsAreFlaggedOnce)
 {
 	struct FCase
 	{
@@ -17,8 +17,8 @@ TEST_F(MaterialAudit, TwoSidedTranslucentAndAlphaCompositeMaterialsAreFlaggedOnc
 	};
 	const FCase Cases[] = {
 	    {BLEND_Opaque, false, 0},   {BLEND_Masked, false, 0},         {BLEND_Translucent, false, 1},   {BLEND_Additive, false, 0},
-	    {BLEND_Modulate, false, 0}, {BLEND_AlphaComposite, false, 1}, {BLEND_AlphaHoldout, false, 0},  {BLEND_TranslucentColoredTransmittance, false, 0},
-	    {BLEND_Opaque, true, 1},    {BLEND_Translucent, true, 1},     {BLEND_AlphaComposite, true, 1},
+	    {BLEND_Modulate, false, 0}, {BLEND_AlphaComposite, false, 1}, {BLEND_AlphaHoldout, false, 0},  {BLEND_TranslucentColoredTransmittance, false, 1},
+	    {BLEND_Opaque, true, 1},    {BLEND_Translucent, true, 1},     {BLEND_AlphaComposite, true, 1}, {BLEND_TranslucentColoredTransmittance, true, 1},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -102,6 +102,10 @@ static_assert(std::is_same_v<decltype(&UMaterial::IsTwoSided), bool (UMaterial::
 static_assert(std::is_base_of_v<UMaterialInterface, UMaterial>, "UMaterial derives from UMaterialInterface");
 static_assert(BLEND_Opaque == 0 && BLEND_Translucent == 2 && BLEND_AlphaComposite == 5 && BLEND_MAX == 8 && std::is_convertible_v<EBlendMode, int>,
               "EBlendMode is an unscoped enum with BLEND_Translucent = 2, BLEND_AlphaComposite = 5, BLEND_MAX = 8");
+static_assert(BLEND_Additive == 3 && BLEND_Modulate == 4 && BLEND_AlphaHoldout == 6 && BLEND_TranslucentColoredTransmittance == 7,
+              "EBlendMode has BLEND_Additive = 3, BLEND_Modulate = 4, BLEND_AlphaHoldout = 6 and Substrate's BLEND_TranslucentColoredTransmittance = 7");
+static_assert(BLEND_TranslucentGreyTransmittance == BLEND_Translucent && BLEND_ColoredTransmittanceOnly == BLEND_Modulate,
+              "EBlendMode's aliases: BLEND_TranslucentGreyTransmittance is BLEND_Translucent, BLEND_ColoredTransmittanceOnly is BLEND_Modulate");
 
 static_assert(std::is_base_of_v<USubsystem, UDynamicSubsystem>, "UDynamicSubsystem derives from USubsystem");
 static_assert(!EngineFacts::CanCallGetSubsystemInternal<FSubsystemCollectionBase>,

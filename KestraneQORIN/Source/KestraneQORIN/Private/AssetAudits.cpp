@@ -161,7 +161,9 @@ FKestraneQORINMaterialAuditResult KestraneQORIN::AuditMaterials(EKestraneQORINAu
 		++Result.NumScanned;
 		const EBlendMode BlendMode = Material->GetBlendMode();
 		const bool bTwoSided = Material->IsTwoSided();
-		const bool bTranslucent = BlendMode == BLEND_Translucent || BlendMode == BLEND_AlphaComposite;
+		// Substrate's colored transmittance (its thin translucency, colored glass) draws over what is
+		// behind as the other two do; additive, modulate and holdout are not counted.
+		const bool bTranslucent = BlendMode == BLEND_Translucent || BlendMode == BLEND_AlphaComposite || BlendMode == BLEND_TranslucentColoredTransmittance;
 		// Two-sided doubles the pixels drawn and translucency draws over what is behind, so either
 		// makes a material one to look at; both still make it one material.
 		const bool bExpensive = bTwoSided || bTranslucent;
