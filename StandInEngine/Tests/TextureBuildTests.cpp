@@ -40,8 +40,8 @@ namespace
 	{
 		const auto Amounts = [](const StandIn::FTextureResourceAmounts& A)
 		{ return "{" + std::to_string(A.DedicatedVideo) + ", " + std::to_string(A.DedicatedSystem) + ", " + std::to_string(A.Unknown) + "}"; };
-		*Stream << Seen.SizeX << "x" << Seen.SizeY << " format " << int(Seen.PixelFormat) << " total " << Amounts(Seen.EstimatedTotal) << " exclusive "
-		        << Amounts(Seen.Exclusive) << " slot " << Seen.StreamingIndex << (Seen.bDefaultTexture ? " default texture" : "");
+		*Stream << Seen.SizeX << "x" << Seen.SizeY << " format " << int(Seen.PixelFormat) << " total " << Amounts(Seen.EstimatedTotal) << " exclusive " << Amounts(Seen.Exclusive)
+		        << " slot " << Seen.StreamingIndex << (Seen.bDefaultTexture ? " default texture" : "");
 	}
 
 	StandIn::FTextureResourceAmounts Measure(UTexture2D& Texture, EResourceSizeMode::Type Mode)
