@@ -25,6 +25,11 @@ namespace
 		return (int64)(Size.GetDedicatedVideoMemoryBytes() + Size.GetDedicatedSystemMemoryBytes());
 	}
 
+	IAssetRegistry& GetAssetRegistry()
+	{
+		return FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get();
+	}
+
 	// Visits every asset of the engine class, or of a class derived from it, that the asset
 	// registry lists: engine and plugin content included, in the registry's order. Packages not
 	// loaded yet are loaded, and stay loaded. Visit gets the record and its object, which is never
@@ -35,8 +40,7 @@ namespace
 	template <typename VisitorType>
 	int32 ScanAssetsOfClass(const TCHAR* ClassName, UClass* Class, const FText& ProgressText, VisitorType&& Visit)
 	{
-		FAssetRegistryModule& AssetRegistryModule = FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry"));
-		IAssetRegistry& AssetRegistry = AssetRegistryModule.Get();
+		IAssetRegistry& AssetRegistry = GetAssetRegistry();
 
 		FTopLevelAssetPath ClassPath;
 		ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(ClassName));
@@ -182,6 +186,11 @@ FKestraneQORINMaterialAuditResult KestraneQORIN::AuditMaterials(EKestraneQORINAu
 	};
 	ScanAssetsOfClass(TEXT("Material"), UMaterial::StaticClass(), LOCTEXT("ScanningMaterials", "Kestrane QORIN: scanning materials\u2026"), AuditMaterial);
 	return Result;
+}
+
+bool KestraneQORIN::IsAssetRegistryDiscovering()
+{
+	return GetAssetRegistry().IsLoadingAssets();
 }
 
 #undef LOCTEXT_NAMESPACE

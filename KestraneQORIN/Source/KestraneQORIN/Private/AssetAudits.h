@@ -21,4 +21,8 @@ namespace KestraneQORIN
 
 	// Examines every material the asset registry lists, loading what is not loaded yet.
 	FKestraneQORINMaterialAuditResult AuditMaterials(EKestraneQORINAuditRows Rows);
+
+	// True while the asset registry has not finished its first gather of the project, as right
+	// after a large project opens: the audits then see only what it has found so far.
+	bool IsAssetRegistryDiscovering();
 } // namespace KestraneQORIN

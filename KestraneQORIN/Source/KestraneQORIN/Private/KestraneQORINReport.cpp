@@ -33,6 +33,15 @@ FString KestraneQORIN::MakeReportFileName(const FDateTime& Time)
 	return FString::Printf(TEXT("QORIN_Report_%s.txt"), *Time.ToString(TEXT("%Y%m%d_%H%M%S")));
 }
 
+void KestraneQORIN::WarnIfAssetRegistryIsDiscovering()
+{
+	// A report started before the registry has gathered the whole project lists only part of it.
+	if (IsAssetRegistryDiscovering())
+	{
+		UE_LOG(LogKestraneQORIN, Warning, TEXT("The asset registry is still discovering assets; this report may be incomplete."));
+	}
+}
+
 FKestraneQORINTextureAuditResult KestraneQORIN::WriteTextureSection(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, IKestraneQORINReportLineSink& Sink)
 {
 	Sink.WriteLine(TEXT("--- Texture Audit ---"));
@@ -95,6 +104,8 @@ void KestraneQORIN::WriteBottleneckSection(IKestraneQORINReportLineSink& Sink)
 
 FKestraneQORINFullReportResult KestraneQORIN::WriteFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, IKestraneQORINReportLineSink& Sink)
 {
+	// Once for the whole report, not once a section.
+	WarnIfAssetRegistryIsDiscovering();
 	FKestraneQORINFullReportResult Result;
 	Sink.WriteLine(TEXT("========== Kestrane QORIN - Full Optimization Report =========="));
 	// A reading of its own, after the file name's: the two may fall in different seconds.

@@ -47,6 +47,11 @@ namespace KestraneQORIN
 	// "QORIN_Report_<time>.txt", the name of the file of a full report that starts at Time.
 	FString MakeReportFileName(const FDateTime& Time);
 
+	// Each operation that scans (the texture audit, the material audit, the full report) calls this
+	// once, before its first line: while the asset registry is still discovering assets it logs a
+	// warning that the report may be incomplete. The warning is no report line.
+	void WarnIfAssetRegistryIsDiscovering();
+
 	// The texture section: its heading goes out before the scan, so a long scan shows which section
 	// it belongs to.
 	FKestraneQORINTextureAuditResult WriteTextureSection(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, IKestraneQORINReportLineSink& Sink);

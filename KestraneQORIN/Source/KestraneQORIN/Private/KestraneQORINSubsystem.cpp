@@ -37,12 +37,14 @@ void UKestraneQORINSubsystem::RunBottleneckReport()
 
 void UKestraneQORINSubsystem::RunTextureAudit()
 {
+	KestraneQORIN::WarnIfAssetRegistryIsDiscovering();
 	TKestraneQORINReportLineSink Sink([this](const FString& Line) { LogToReport(Line); });
 	KestraneQORIN::WriteTextureSection(SubsystemReportSettings(*this), EKestraneQORINAuditRows::Listed, Sink);
 }
 
 void UKestraneQORINSubsystem::RunShaderMaterialAudit()
 {
+	KestraneQORIN::WarnIfAssetRegistryIsDiscovering();
 	TKestraneQORINReportLineSink Sink([this](const FString& Line) { LogToReport(Line); });
 	KestraneQORIN::WriteMaterialSection(EKestraneQORINAuditRows::Listed, Sink);
 }
