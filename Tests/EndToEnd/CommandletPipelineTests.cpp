@@ -149,7 +149,7 @@ TEST_F(CommandletPipeline, OnTheGoldenProjectItWritesTheGoldenReportAndExportsBy
 {
 	std::filesystem::copy(GoldenPath("GoldenProject"), Root / "GoldenProject", std::filesystem::copy_options::recursive);
 
-	const FEditorRunResult Run = RunStandInEditor({"GoldenProject/GoldenProject.uproject", "-run=KestraneQORIN", "--now", Now, "-Json", "-Csv"}, Root);
+	const FEditorRunResult Run = RunStandInEditor({"GoldenProject/GoldenProject.uproject", "-run=KestraneQORIN", "--now", Now, "-AllowCommandletRendering", "-Json", "-Csv"}, Root);
 
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
 	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("GoldenProject", ".txt")), "FullReport.txt"));
