@@ -45,9 +45,10 @@ namespace StandInEditor
 		return false;
 	}
 
-	bool ParseCommandletCommandLine(const std::vector<std::string>& Args, FCommandletCommandLine& Out, std::string& OutError)
+	bool ParseCommandletCommandLine(const std::vector<std::string>& Args, FLaunchCommandLine& Out, std::string& OutError)
 	{
-		Out = FCommandletCommandLine();
+		Out = FLaunchCommandLine();
+		Out.bCommandlet = true;
 		bool bNameFound = false;
 		for (size_t Index = 0; Index < Args.size(); ++Index)
 		{
@@ -68,6 +69,7 @@ namespace StandInEditor
 			else if (Out.ProjectFile.empty() && !Arg.empty() && Arg[0] != '-')
 			{
 				Out.ProjectFile = Arg;
+				Out.ProjectArgIndex = Out.EngineArgs.size();
 			}
 			else
 			{
@@ -76,7 +78,7 @@ namespace StandInEditor
 					Out.CommandletName = Trimmed(Arg.substr(5));
 					bNameFound = true;
 				}
-				Out.CommandletArgs.push_back(Arg);
+				Out.EngineArgs.push_back(Arg);
 			}
 		}
 		if (Out.ProjectFile.empty())
@@ -90,37 +92,5 @@ namespace StandInEditor
 			return false;
 		}
 		return true;
-	}
-
-	std::string JoinCommandletArgs(const std::vector<std::string>& Args)
-	{
-		std::string Line;
-		for (const std::string& Arg : Args)
-		{
-			if (!Line.empty())
-			{
-				Line += ' ';
-			}
-			if (Arg.find_first_of(" \t") == std::string::npos)
-			{
-				Line += Arg;
-				continue;
-			}
-			const size_t Equals = Arg.find('=');
-			if (!Arg.empty() && Arg[0] == '-' && Equals != std::string::npos)
-			{
-				Line.append(Arg, 0, Equals + 1);
-				Line += '"';
-				Line.append(Arg, Equals + 1, std::string::npos);
-				Line += '"';
-			}
-			else
-			{
-				Line += '"';
-				Line += Arg;
-				Line += '"';
-			}
-		}
-		return Line;
 	}
 } // namespace StandInEditor

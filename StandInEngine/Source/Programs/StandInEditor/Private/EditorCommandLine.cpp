@@ -1,40 +1,53 @@
 #include "EditorCommandLine.h"
 
 #include "AutomationCommands.h"
+#include "EngineCommandLine.h"
+#include "LaunchConfig.h"
 #include "SharedOptions.h"
 
 namespace StandInEditor
 {
-	const char* EditorUsage()
+	std::string EditorUsage(const FLaunchConfig& Config)
 	{
+		const std::string& Category = Config.ExitStatusLogCategory;
 		return "usage: StandInEditor PROJECT.uproject [OPTION | ACTION]...\n"
 		       "       StandInEditor PROJECT.uproject -run=NAME [ARGS]...   (runs the commandlet UNAMECommandlet instead; only --now and --log-verbosity apply)\n"
 		       "\n"
-		       "Opens the project, loads the KestraneQORIN plugin as the editor does and runs the actions in order.\n"
-		       "With no action it picks \"Window/Kestrane QORIN/Run Full Optimization Report\".\n"
+		       "Opens the project, loads its plugins as the editor does and runs the actions in order.\n"
+		       "With no action it picks \"" +
+		       Config.DefaultMenuAction +
+		       "\".\n"
 		       "\n"
 		       "Actions:\n"
-		       "  --menu PATH        pick a Level Editor menu entry by its labels, e.g. \"Window/Kestrane QORIN/Run Texture Audit\"\n"
-		       "  --toolbar PATH     open a toolbar combo button by its label and pick an entry, e.g. \"Kestrane QORIN/Run Bottleneck Report\"\n"
-		       "  --call FUNCTION    call a BlueprintCallable function of UKestraneQORINSubsystem through reflection\n"
-		       "  --list             print the menus and the toolbar the plugin extended\n"
+		       "  --menu PATH        pick a Level Editor menu entry by its labels, e.g. \"Window/Load Layout/Default Editor Layout\"\n"
+		       "  --toolbar PATH     open a toolbar combo button by its label and pick an entry, e.g. \"Play Options/Standalone Game\"\n"
+		       "  --call FUNCTION    call a BlueprintCallable function of an editor subsystem through reflection\n"
+		       "  --list             print the menus and the toolbar as the plugins extended them\n"
 		       "  -ExecCmds=CMDS     run console commands: \"Automation RunTests <filter>[+<filter>...]; Quit\"\n"
 		       "\n"
 		       "Options (anywhere on the line; all take effect before the first action):\n"
-		       "  --set NAME=VALUE   set an editable property of the subsystem as the details panel would\n"
+		       "  --set NAME=VALUE   set an editable property of an editor subsystem as the details panel would\n"
 		       "  --now TIME         freeze the local clock, as 2026.03.14-15.09.26 or 2026-03-14T15:09:26\n"
 		       "  --log-verbosity [CATEGORY=]VERBOSITY\n"
 		       "                     NoLogging, Fatal, Error, Warning, Display, Log, Verbose or VeryVerbose;\n"
-		       "                     the category defaults to LogKestraneQORIN\n"
+		       "                     the category defaults to " +
+		       Category +
+		       "\n"
 		       "  --help             this text\n"
 		       "\n"
-		       "Exit status: 0 when the actions ran, 1 when LogKestraneQORIN logged a warning or worse, 2 for a usage error.\n"
+		       "Engine switches, passed on in the engine's command line in every mode: -nullrhi, -unattended,\n"
+		       "-AllowCommandletRendering, -warp, -AllowSoftwareRendering, -AllowCPUDevices, -NoTextureStreaming,\n"
+		       "-asynctexturecompilation=VALUE.\n"
+		       "\n"
+		       "Exit status: 0 when the actions ran, 1 when " +
+		       Category +
+		       " logged a warning or worse, 2 for a usage error.\n"
 		       "With -ExecCmds: 0 when every automation test passed, 1 when one failed or a filter matched none.\n";
 	}
 
-	bool ParseEditorCommandLine(const std::vector<std::string>& Args, FEditorCommandLine& Out, std::string& OutError)
+	bool ParseEditorCommandLine(const std::vector<std::string>& Args, FLaunchCommandLine& Out, std::string& OutError)
 	{
-		Out = FEditorCommandLine();
+		Out = FLaunchCommandLine();
 		for (size_t Index = 0; Index < Args.size(); ++Index)
 		{
 			const std::string& Arg = Args[Index];
@@ -84,6 +97,11 @@ namespace StandInEditor
 					return false;
 				}
 				Out.Actions.push_back({FEditorAction::EKind::ExecCmds, Value});
+				Out.EngineArgs.push_back(Arg);
+			}
+			else if (IsEngineSwitch(Arg))
+			{
+				Out.EngineArgs.push_back(Arg);
 			}
 			else if (Arg.size() > 1 && Arg[0] == '-')
 			{
@@ -93,6 +111,7 @@ namespace StandInEditor
 			else if (Out.ProjectFile.empty())
 			{
 				Out.ProjectFile = Arg;
+				Out.ProjectArgIndex = Out.EngineArgs.size();
 			}
 			else
 			{
@@ -108,10 +127,6 @@ namespace StandInEditor
 		{
 			OutError = "no project file given";
 			return false;
-		}
-		if (Out.Actions.empty())
-		{
-			Out.Actions.push_back({FEditorAction::EKind::Menu, DefaultMenuPath});
 		}
 		return true;
 	}

@@ -8,7 +8,7 @@
 
 namespace StandInEditor
 {
-	// "Window/Kestrane QORIN/Run Texture Audit" as its labels.
+	// "Window/Load Layout/Default Editor Layout" as its labels.
 	std::vector<std::string> SplitMenuPath(const std::string& Path);
 
 	// Walks the box by labels, opening every menu on the way as the user would, and returns the

@@ -51,10 +51,11 @@ namespace StandInEditor
 			return ESharedOption::Malformed;
 		}
 		const size_t Equals = Value.find('=');
-		const std::string Category = Equals == std::string::npos ? "LogKestraneQORIN" : Value.substr(0, Equals);
+		// No category means the configured one, chosen when the run applies it.
+		const std::string Category = Equals == std::string::npos ? std::string() : Value.substr(0, Equals);
 		const std::string Verbosity = Equals == std::string::npos ? Value : Value.substr(Equals + 1);
 		ELogVerbosity::Type Parsed;
-		if (Category.empty() || !ParseLogVerbosityFromString(FUTF8ToTCHAR(Verbosity.c_str()).Get(), Parsed))
+		if (Equals == 0 || !ParseLogVerbosityFromString(FUTF8ToTCHAR(Verbosity.c_str()).Get(), Parsed))
 		{
 			OutError = "--log-verbosity: unknown verbosity \"" + Verbosity + "\" (NoLogging, Fatal, Error, Warning, Display, Log, Verbose, VeryVerbose)";
 			return ESharedOption::Malformed;

@@ -1,0 +1,127 @@
+#include "CommandletRun.h"
+
+#include "Commandlets/Commandlet.h"
+#include "Modules/ModuleManager.h"
+#include "ProjectLaunch.h"
+#include "UObject/Class.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <cstdlib>
+#include <vector>
+
+DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
+
+namespace StandInEditor
+{
+	namespace
+	{
+		std::vector<std::string> ExtraModuleNames()
+		{
+			std::vector<std::string> Names;
+			const char* Value = std::getenv(ExtraModulesVariable);
+			std::string Name;
+			for (const char* Cursor = Value ? Value : "";; ++Cursor)
+			{
+				if (*Cursor == ',' || *Cursor == 0)
+				{
+					if (!Name.empty())
+					{
+						Names.push_back(Name);
+					}
+					Name.clear();
+					if (*Cursor == 0)
+					{
+						break;
+					}
+				}
+				else if (*Cursor != ' ')
+				{
+					Name.push_back(*Cursor);
+				}
+			}
+			return Names;
+		}
+
+		void LogErrorSummary(const FErrorCounter& Errors, int32 Result)
+		{
+			UE_LOG(LogInit, Display, TEXT("Warning/Error Summary (Unique only)"));
+			UE_LOG(LogInit, Display, TEXT("-----------------------------------"));
+			for (const FString& Line : TArray<FString>(Errors.UniqueLines))
+			{
+				UE_LOG(LogInit, Display, TEXT("%s"), *Line);
+			}
+			UE_LOG(LogInit, Display, TEXT("%s - %d error(s), %d warning(s)"), Errors.NumErrors > 0 ? TEXT("Failure") : TEXT("Success"), Errors.NumErrors, Errors.NumWarnings);
+			UE_LOG(LogInit, Display, TEXT("Commandlet->Main return this error code: %d"), Result);
+		}
+	} // namespace
+
+	void FErrorCounter::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category)
+	{
+		const ELogVerbosity::Type Level = (ELogVerbosity::Type)(Verbosity & ELogVerbosity::VerbosityMask);
+		if (Level == ELogVerbosity::NoLogging || Level > ELogVerbosity::Warning)
+		{
+			return;
+		}
+		(Level == ELogVerbosity::Warning ? NumWarnings : NumErrors) += 1;
+		const FString Line = FOutputDeviceHelper::FormatLogLine(Verbosity, Category, V);
+		if (Seen.insert(Line.GetStdString()).second)
+		{
+			UniqueLines.Add(Line);
+		}
+	}
+
+	bool LoadExtraModules()
+	{
+		for (const std::string& ModuleName : ExtraModuleNames())
+		{
+			if (!FModuleManager::Get().LoadModule(FName(*ToTChar(ModuleName))))
+			{
+				PrintError(std::string(ExtraModulesVariable) + ": the module \"" + ModuleName + "\" could not be loaded");
+				return false;
+			}
+		}
+		return true;
+	}
+
+	UClass* FindCommandletClass(const std::string& CommandletName, FString& OutObjectName)
+	{
+		OutObjectName = ToTChar(CommandletName);
+		if (!OutObjectName.EndsWith(FString(TEXT("Commandlet"))))
+		{
+			OutObjectName += TEXT("Commandlet");
+		}
+		const FName Wanted(*OutObjectName);
+		for (UClass* Class : StandIn::GetDerivedClasses(UObject::StaticClass()))
+		{
+			if (Class->GetFName() == Wanted && Class->IsChildOf(UCommandlet::StaticClass()) && !Class->HasAnyClassFlags(CLASS_Abstract))
+			{
+				return Class;
+			}
+			if (Class->GetFName() == Wanted)
+			{
+				break;
+			}
+		}
+		UE_LOG(LogInit, Error, TEXT("%s looked like a commandlet, but we could not find the class."), *OutObjectName);
+		return nullptr;
+	}
+
+	int32 RunCommandletMain(UClass* CommandletClass, const FString& ObjectName, const FString& Params, const FErrorCounter& Errors)
+	{
+		const UCommandlet* Default = static_cast<const UCommandlet*>(CommandletClass->GetDefaultObject());
+		UCommandlet* Commandlet = NewObject<UCommandlet>(nullptr, CommandletClass);
+		int32 Result = Commandlet->Main(Params);
+		// Without the result as the exit code, a run that logged errors fails even when Main says 0.
+		if (!Default->UseCommandletResultAsExitCode && Result == 0 && Errors.NumErrors > 0)
+		{
+			Result = 1;
+		}
+		if (Default->ShowErrorCount)
+		{
+			LogErrorSummary(Errors, Result);
+		}
+		UE_LOG(LogInit, Display, TEXT("Commandlet %s finished execution (result %d)"), *ObjectName, Result);
+		delete Commandlet;
+		return Result;
+	}
+} // namespace StandInEditor

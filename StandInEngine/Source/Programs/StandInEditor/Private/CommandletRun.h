@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Misc/OutputDevice.h"
+
+#include <set>
+#include <string>
+
+class UClass;
+
+namespace StandInEditor
+{
+	// The environment variable that names more modules for a commandlet run to load after the
+	// plugins' modules, separated by commas: how tests bring commandlets of their own.
+	inline constexpr const char* ExtraModulesVariable = "STANDIN_EDITOR_EXTRA_MODULES";
+
+	// Counts what the launch code's error summary counts: every warning and error of the run,
+	// and the distinct lines.
+	class FErrorCounter : public FOutputDevice
+	{
+	public:
+		virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override;
+
+		int32 NumErrors = 0;
+		int32 NumWarnings = 0;
+		TArray<FString> UniqueLines;
+
+	private:
+		std::set<std::u16string> Seen;
+	};
+
+	// False after one line on standard error when a module the variable names does not load.
+	bool LoadExtraModules();
+
+	// As the engine looks the class up: Commandlet appended to the name unless it ends with it
+	// (OutObjectName), then the first class of that name, without regard to case; null for none.
+	UClass* FindCommandletClass(const std::string& CommandletName, FString& OutObjectName);
+
+	// Main on a new instance of the class, its result turned into the exit status as the engine's
+	// launch code does, with the engine's epilogue lines.
+	int32 RunCommandletMain(UClass* CommandletClass, const FString& ObjectName, const FString& Params, const FErrorCounter& Errors);
+} // namespace StandInEditor

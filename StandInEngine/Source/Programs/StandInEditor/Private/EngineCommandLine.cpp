@@ -1,0 +1,50 @@
+#include "EngineCommandLine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
+namespace StandInEditor
+{
+	namespace
+	{
+		bool SameWord(const std::string& A, const std::string& B)
+		{
+			return A.size() == B.size() &&
+			       std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
+		}
+	} // namespace
+
+	bool IsEngineSwitch(const std::string& Arg)
+	{
+		static const char* const Switches[] = {"-AllowCommandletRendering", "-nullrhi",         "-unattended",        "-warp",
+		                                       "-AllowSoftwareRendering",   "-AllowCPUDevices", "-NoTextureStreaming"};
+		static const std::string WithValue = "-asynctexturecompilation=";
+		return std::any_of(std::begin(Switches), std::end(Switches), [&Arg](const char* Switch) { return SameWord(Arg, Switch); }) ||
+		       (Arg.size() > WithValue.size() && SameWord(Arg.substr(0, WithValue.size()), WithValue));
+	}
+
+	std::string JoinEngineArgs(const std::vector<std::string>& Args)
+	{
+		std::string Line;
+		for (const std::string& Arg : Args)
+		{
+			if (!Line.empty())
+			{
+				Line += ' ';
+			}
+			if (Arg.find(' ') == std::string::npos)
+			{
+				Line += Arg;
+				continue;
+			}
+			const size_t Equals = Arg.find('=');
+			const size_t QuoteAt = !Arg.empty() && Arg[0] == '-' && Equals != std::string::npos ? Equals + 1 : 0;
+			Line.append(Arg, 0, QuoteAt);
+			Line += '"';
+			Line.append(Arg, QuoteAt, std::string::npos);
+			Line += '"';
+		}
+		return Line;
+	}
+} // namespace StandInEditor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace StandInProjects
+{
+	// A value of a .uproject or .uplugin file: what the engine's descriptor reader keeps of it.
+	struct FJsonNode
+	{
+		enum class EKind
+		{
+			Null,
+			Bool,
+			Number,
+			String,
+			Array,
+			Object,
+		};
+		EKind Kind = EKind::Null;
+		bool bValue = false;
+		// A string's decoded UTF-8 text, or a number as written.
+		std::string Text;
+		std::vector<FJsonNode> Items;
+		std::vector<std::pair<std::string, FJsonNode>> Members;
+
+		// The member of that name in an object, without regard to case, or null.
+		const FJsonNode* Find(std::string_view Name) const;
+	};
+
+	// False with one line in OutError, which names where the text stops being JSON.
+	bool ParseJson(std::string_view Text, FJsonNode& Out, std::string& OutError);
+} // namespace StandInProjects
