@@ -232,3 +232,32 @@ TEST(StandInEditor, BadCommandLinesAndProjectsExitWithTwoAndOneLineAndWriteNothi
 		EXPECT_FALSE(std::filesystem::exists(Project / "Saved"));
 	}
 }
+
+TEST(StandInEditor, RegistryGatheringShowsTheFirstHalfUntilAFullSearchCompletesTheGather)
+{
+	std::string Assets = R"({ "assets": [)";
+	for (int Index = 0; Index < 4; ++Index)
+	{
+		Assets += std::string(Index ? "," : "") + R"({ "objectPath": "/Game/T/T_)" + std::to_string(Index) + ".T_" + std::to_string(Index) +
+		          R"(", "class": "Texture2D", "sizeX": 64, "sizeY": 64 })";
+	}
+	const std::filesystem::path Project = MakeProject("Gathering", Assets + "] }");
+	const std::string TextureAudit = "Window/Kestrane QORIN/Run Texture Audit";
+
+	// The automation test searches the registry in full before it counts, as a script would.
+	const FEditorRunResult Run = RunStandInEditor(
+	    {"Gathering.uproject", "--registry-gathering", "--menu", TextureAudit, "-ExecCmds=Automation RunTests KestraneQORIN.Audit.CountsMatchAssetRegistry", "--menu", TextureAudit},
+	    Project);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr << Run.StdOut;
+	std::vector<std::string> Scanned;
+	for (const std::string& Line : PluginLines(Run.StdOut))
+	{
+		if (Line.rfind("Total textures scanned: ", 0) == 0)
+		{
+			Scanned.push_back(Line);
+		}
+	}
+	// The automation test's own audit, then the second menu action: both see every record.
+	EXPECT_EQ(Scanned, (std::vector<std::string>{"Total textures scanned: 2", "Total textures scanned: 4", "Total textures scanned: 4"})) << Run.StdOut;
+}

@@ -33,6 +33,9 @@ namespace StandInEditor
 		       "                     the category defaults to " +
 		       Category +
 		       "\n"
+		       "  --registry-gathering\n"
+		       "                     open the project as just opened: the asset registry still discovering, its queries\n"
+		       "                     seeing the first half of the records, until something calls SearchAllAssets(true)\n"
 		       "  --help             this text\n"
 		       "\n"
 		       "Engine switches, passed on in the engine's command line in every mode: -nullrhi, -unattended,\n"
@@ -55,6 +58,10 @@ namespace StandInEditor
 			if (Arg == "--help" || Arg == "-h")
 			{
 				Out.bHelp = true;
+			}
+			else if (Arg == "--registry-gathering")
+			{
+				Out.bRegistryGathering = true;
 			}
 			else if (Arg == "--list")
 			{

@@ -103,6 +103,11 @@ namespace StandInEditor
 			// The content is on disk, but nothing gathers it until the commandlet searches.
 			StandIn::FAssetRegistryContent::DeferGatherUntilSearch();
 		}
+		else if (CommandLine.bRegistryGathering)
+		{
+			// A large project just opened: the registry has gathered part of it so far.
+			StandIn::FAssetRegistryContent::BeginDiscovery();
+		}
 		StandIn::FProjectContent::AddAssets(Project);
 		return true;
 	}
