@@ -189,6 +189,7 @@ TEST(StandInEditor, BadCommandLinesAndProjectsExitWithTwoAndOneLineAndWriteNothi
 	    {"no project", {}, Good, "no project file given"},
 	    {"missing project", {"Nope.uproject"}, Good, "project file \"Nope.uproject\" not found"},
 	    {"unknown option", {"P.uproject", "--frobnicate"}, Good, "unknown option \"--frobnicate\""},
+	    {"an engine switch the editor does not take", {"P.uproject", "-nosound"}, Good, "unknown option \"-nosound\""},
 	    {"two projects", {"P.uproject", "Q.uproject"}, Good, "unexpected argument \"Q.uproject\""},
 	    {"menu without path", {"P.uproject", "--menu"}, Good, "--menu needs a value"},
 	    {"missing menu entry", {"P.uproject", "--menu", "Window/Kestrane QORIN/Run Everything"}, Good, "no entry \"Run Everything\" in \"Window/Kestrane QORIN\""},
@@ -245,9 +246,9 @@ TEST(StandInEditor, RegistryGatheringShowsTheFirstHalfUntilAFullSearchCompletesT
 	const std::string TextureAudit = "Window/Kestrane QORIN/Run Texture Audit";
 
 	// The automation test searches the registry in full before it counts, as a script would.
-	const FEditorRunResult Run = RunStandInEditor(
-	    {"Gathering.uproject", "--registry-gathering", "--menu", TextureAudit, "-ExecCmds=Automation RunTests KestraneQORIN.Audit.CountsMatchAssetRegistry", "--menu", TextureAudit},
-	    Project);
+	const FEditorRunResult Run = RunStandInEditor({"Gathering.uproject", "--registry-gathering", "--menu", TextureAudit,
+	                                               "-ExecCmds=Automation RunTests KestraneQORIN.Audit.CountsMatchAssetRegistry", "--menu", TextureAudit},
+	                                              Project);
 
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr << Run.StdOut;
 	std::vector<std::string> Scanned;

@@ -11,12 +11,15 @@
 #include "Framework/MultiBox/MultiBoxExtender.h"
 #include "LevelEditor.h"
 #include "Misc/App.h"
+#include "Misc/CommandLine.h"
 #include "Misc/Parse.h"
 #include "Modules/ModuleManager.h"
 #include "Toolkits/AssetEditorToolkit.h"
 #include "UObject/Class.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogCommandletProbe, Log, All);
+// The module's own start-up lines, apart from what the commandlet reports.
+DEFINE_LOG_CATEGORY_STATIC(LogModuleProbe, Log, All);
 
 namespace
 {
@@ -125,6 +128,9 @@ class FCommandletProbeModule : public IModuleInterface
 public:
 	virtual void StartupModule() override
 	{
+		// What the engine's launch code left for a module starting up, in either of the editor's modes.
+		UE_LOG(LogModuleProbe, Display, TEXT("Command line: [%s]"), FCommandLine::Get());
+		UE_LOG(LogModuleProbe, Display, TEXT("Can ever render: %s"), YesNo(FApp::CanEverRender()));
 		CommandList = MakeShareable(new FUICommandList);
 		Extender = MakeShareable(new FExtender);
 		for (const TCHAR* Hook : {TEXT("WindowLayout"), TEXT("LevelEditorTabs")})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <iterator>
 
 namespace StandInEditor
@@ -12,6 +13,30 @@ namespace StandInEditor
 		{
 			return A.size() == B.size() &&
 			       std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
+		}
+
+		std::string JoinEngineArgs(const std::vector<std::string>& Args)
+		{
+			std::string Line;
+			for (const std::string& Arg : Args)
+			{
+				if (&Arg != &Args.front())
+				{
+					Line += ' ';
+				}
+				if (Arg.find(' ') == std::string::npos)
+				{
+					Line += Arg;
+					continue;
+				}
+				const size_t Equals = Arg.find('=');
+				const size_t QuoteAt = !Arg.empty() && Arg[0] == '-' && Equals != std::string::npos ? Equals + 1 : 0;
+				Line.append(Arg, 0, QuoteAt);
+				Line += '"';
+				Line.append(Arg, QuoteAt, std::string::npos);
+				Line += '"';
+			}
+			return Line;
 		}
 	} // namespace
 
@@ -24,27 +49,19 @@ namespace StandInEditor
 		       (Arg.size() > WithValue.size() && SameWord(Arg.substr(0, WithValue.size()), WithValue));
 	}
 
-	std::string JoinEngineArgs(const std::vector<std::string>& Args)
+	std::string EngineCommandLine(const FLaunchCommandLine& CommandLine)
 	{
-		std::string Line;
-		for (const std::string& Arg : Args)
+		if (!CommandLine.bCommandlet)
 		{
-			if (!Line.empty())
-			{
-				Line += ' ';
-			}
-			if (Arg.find(' ') == std::string::npos)
-			{
-				Line += Arg;
-				continue;
-			}
-			const size_t Equals = Arg.find('=');
-			const size_t QuoteAt = !Arg.empty() && Arg[0] == '-' && Equals != std::string::npos ? Equals + 1 : 0;
-			Line.append(Arg, 0, QuoteAt);
-			Line += '"';
-			Line.append(Arg, QuoteAt, std::string::npos);
-			Line += '"';
+			return JoinEngineArgs(CommandLine.EngineArgs);
 		}
-		return Line;
+		std::vector<std::string> Args = CommandLine.EngineArgs;
+		Args.insert(Args.begin() + (std::ptrdiff_t)CommandLine.ProjectArgIndex, CommandLine.ProjectFile);
+		return " " + JoinEngineArgs(Args);
+	}
+
+	std::string CommandletParams(const FLaunchCommandLine& CommandLine)
+	{
+		return JoinEngineArgs(CommandLine.EngineArgs);
 	}
 } // namespace StandInEditor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LaunchCommandLine.h"
+
 #include <string>
 #include <vector>
 
@@ -9,8 +11,15 @@ namespace StandInEditor
 	// command line: -nullrhi, -unattended, -AllowCommandletRendering and the like (any case).
 	bool IsEngineSwitch(const std::string& Arg);
 
-	// The arguments joined as the engine's launcher joins them: with spaces, and an argument
+	// The arguments are joined as the engine's launcher joins them: with spaces, and an argument
 	// holding a space quoted, after its first '=' when it starts with '-' and has one, else
-	// wholly. Quotes already in an argument are kept as they are.
-	std::string JoinEngineArgs(const std::vector<std::string>& Args);
+	// wholly; quotes already in an argument are kept as they are.
+
+	// FCommandLine::Get() as the engine leaves it: for a commandlet the launcher's line, each
+	// argument after a space, the project among them; otherwise the joined arguments without the
+	// project, as the launch loop sets it again once it has taken the project out.
+	std::string EngineCommandLine(const FLaunchCommandLine& CommandLine);
+
+	// What UCommandlet::Main gets: the joined arguments without the project.
+	std::string CommandletParams(const FLaunchCommandLine& CommandLine);
 } // namespace StandInEditor

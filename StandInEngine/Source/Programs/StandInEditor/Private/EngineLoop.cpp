@@ -7,8 +7,10 @@
 #include "EditorCommandLine.h"
 #include "EngineCommandLine.h"
 #include "ExitCodes.h"
+#include "Misc/CommandLine.h"
 #include "Misc/DateTime.h"
 #include "Misc/OutputDeviceRedirector.h"
+#include "Misc/Parse.h"
 #include "Modules/ModuleManager.h"
 #include "ProjectLaunch.h"
 #include "StandIn/AssetRegistryContent.h"
@@ -72,8 +74,11 @@ namespace StandInEditor
 		}
 
 		bPreInitStarted = true;
-		// Commandlet mode is on before any module loads, so start-up code can tell.
+		FCommandLine::Set(*ToTChar(EngineCommandLine(CommandLine)));
+		// Commandlet mode is on before any module loads, so start-up code can tell; with it, as the
+		// engine's launch code does, whether the commandlet may render.
 		PRIVATE_GIsRunningCommandlet = CommandLine.bCommandlet;
+		PRIVATE_GAllowCommandletRendering = CommandLine.bCommandlet && FParse::Param(FCommandLine::Get(), TEXT("AllowCommandletRendering"));
 		GLog->AddOutputDevice(&Console);
 		if (CommandLine.bCommandlet)
 		{
@@ -159,7 +164,7 @@ namespace StandInEditor
 			}
 			PRIVATE_GRunningCommandletClass = CommandletClass;
 			UCommandlet* Default = static_cast<UCommandlet*>(CommandletClass->GetDefaultObject());
-			Default->CreateCustomEngine(ToTChar(JoinEngineArgs(CommandLine.EngineArgs)));
+			Default->CreateCustomEngine(ToTChar(CommandletParams(CommandLine)));
 		}
 		// The editor engine, GEditor and the editor subsystems; a commandlet gets them when it runs
 		// as the editor, still without a window, menu or Slate application.
@@ -179,7 +184,7 @@ namespace StandInEditor
 	{
 		if (CommandletClass)
 		{
-			return RunCommandletMain(CommandletClass, CommandletObjectName, ToTChar(JoinEngineArgs(CommandLine.EngineArgs)), Errors);
+			return RunCommandletMain(CommandletClass, CommandletObjectName, ToTChar(CommandletParams(CommandLine)), Errors);
 		}
 		switch (RunEditorActions(CommandLine))
 		{
@@ -216,6 +221,8 @@ namespace StandInEditor
 		StandIn::SetProjectName(FString());
 		PRIVATE_GRunningCommandletClass = nullptr;
 		PRIVATE_GIsRunningCommandlet = false;
+		PRIVATE_GAllowCommandletRendering = false;
+		FCommandLine::Set(TEXT(""));
 		Console.Flush();
 		GLog->RemoveOutputDevice(&Errors);
 		GLog->RemoveOutputDevice(&Console);
