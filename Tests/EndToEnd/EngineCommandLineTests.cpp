@@ -3,18 +3,11 @@
 // stand-in's probe module, which prints FCommandLine::Get() and FApp::CanEverRender() as it starts.
 #include "EditorProcess.h"
 
-#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
 namespace
 {
-	bool HasLine(const std::string& Text, const std::string& Line)
-	{
-		const std::vector<std::string> Lines = SplitLines(Text);
-		return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
-	}
-
 	std::filesystem::path MakeProjectWithProbe(const std::string& Name)
 	{
 		const std::filesystem::path Project = MakeProject(Name, "");
@@ -42,14 +35,22 @@ TEST(EngineCommandLine, TheEnginesSwitchesArePassedOnInEveryModeJoinedAsTheLaunc
 	     "-unattended -AllowCommandletRendering -warp -AllowSoftwareRendering -AllowCPUDevices -NoTextureStreaming",
 	     true},
 	    {"the editor without a renderer", {"P/P.uproject", "--list", "-NULLRHI", "-asynctexturecompilation=off"}, 0, "-NULLRHI -asynctexturecompilation=off", false},
-	    {"-ExecCmds, quoted after its '='", {"P/P.uproject", Filter, "-unattended", "-nullrhi"}, 0, "-ExecCmds=\"Automation RunTests KestraneQORIN.Settings.Defaults; Quit\" -unattended -nullrhi", false},
+	    {"-ExecCmds, quoted after its '='",
+	     {"P/P.uproject", Filter, "-unattended", "-nullrhi"},
+	     0,
+	     "-ExecCmds=\"Automation RunTests KestraneQORIN.Settings.Defaults; Quit\" -unattended -nullrhi",
+	     false},
 	    {"a commandlet: the launcher's line, the project kept, the editor's own options left out",
 	     {"P/P.uproject", "-run=Probe", "--now", "2026.03.14-15.09.26", "-Path=a b", "Two words", "-unattended"},
 	     0,
 	     " P/P.uproject -run=Probe -Path=\"a b\" \"Two words\" -unattended",
 	     false},
 	    {"a commandlet allowed to render", {"P/P.uproject", "-run=Probe", "-AllowCommandletRendering"}, 0, " P/P.uproject -run=Probe -AllowCommandletRendering", true},
-	    {"a commandlet allowed to render, without a renderer", {"P/P.uproject", "-run=Probe", "-AllowCommandletRendering", "-nullrhi"}, 0, " P/P.uproject -run=Probe -AllowCommandletRendering -nullrhi", false},
+	    {"a commandlet allowed to render, without a renderer",
+	     {"P/P.uproject", "-run=Probe", "-AllowCommandletRendering", "-nullrhi"},
+	     0,
+	     " P/P.uproject -run=Probe -AllowCommandletRendering -nullrhi",
+	     false},
 	};
 	for (const FCase& Case : Cases)
 	{
