@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <utility>
 
 namespace StandInProjects
 {
@@ -227,8 +228,8 @@ namespace StandInProjects
 						{
 							return Error.empty() ? Fail("expected ':'") : false;
 						}
-						Out.Members.emplace_back(std::move(Name), FJsonNode());
-						Value = &Out.Members.back().second;
+						Out.Members.push_back({std::move(Name), FJsonNode()});
+						Value = &Out.Members.back().Value;
 					}
 					else
 					{
@@ -250,13 +251,14 @@ namespace StandInProjects
 
 	const FJsonNode* FJsonNode::Find(std::string_view Name) const
 	{
-		for (const auto& [MemberName, Value] : Members)
+		for (const FJsonMember& Member : Members)
 		{
+			const std::string& MemberName = Member.Name;
 			// The engine keeps fields in a map keyed by FString, which ignores case.
 			if (MemberName.size() == Name.size() &&
 			    std::equal(MemberName.begin(), MemberName.end(), Name.begin(), [](char A, char B) { return std::tolower((unsigned char)A) == std::tolower((unsigned char)B); }))
 			{
-				return &Value;
+				return &Member.Value;
 			}
 		}
 		return nullptr;

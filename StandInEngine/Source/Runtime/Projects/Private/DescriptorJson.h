@@ -2,11 +2,12 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace StandInProjects
 {
+	struct FJsonMember;
+
 	// A value of a .uproject or .uplugin file: what the engine's descriptor reader keeps of it.
 	struct FJsonNode
 	{
@@ -24,10 +25,16 @@ namespace StandInProjects
 		// A string's decoded UTF-8 text, or a number as written.
 		std::string Text;
 		std::vector<FJsonNode> Items;
-		std::vector<std::pair<std::string, FJsonNode>> Members;
+		std::vector<FJsonMember> Members;
 
 		// The member of that name in an object, without regard to case, or null.
 		const FJsonNode* Find(std::string_view Name) const;
+	};
+
+	struct FJsonMember
+	{
+		std::string Name;
+		FJsonNode Value;
 	};
 
 	// False with one line in OutError, which names where the text stops being JSON.
