@@ -29,14 +29,17 @@ namespace
 			std::filesystem::create_directories(Root / "P");
 			std::ofstream(Root / "P" / "P.uproject") << "{ \"FileVersion\": 3, \"EngineAssociation\": \"5.7\" }\n";
 			std::ofstream(Root / "P" / "Assets.json", std::ios::binary) << ThreeAssets;
+			// The probe's module comes as a project plugin, as a project's own commandlets would.
+			std::filesystem::create_directories(Root / "P" / "Plugins" / "Probe");
+			std::ofstream(Root / "P" / "Plugins" / "Probe" / "Probe.uplugin") << R"({ "FileVersion": 3, "Modules": [ { "Name": "CommandletProbe", "Type": "Editor" } ] })";
 		}
 
-		// Runs the editor in the folder above the project, with the probe's module to load.
+		// Runs the editor in the folder above the project.
 		FProcessResult Run(const std::vector<std::string>& Args) const
 		{
 			std::vector<std::string> CommandLine = {KQ_STANDIN_EDITOR};
 			CommandLine.insert(CommandLine.end(), Args.begin(), Args.end());
-			return RunProcess(CommandLine, Root, {{"STANDIN_EDITOR_EXTRA_MODULES", "CommandletProbe"}});
+			return RunProcess(CommandLine, Root);
 		}
 
 		FScratchFolder Scratch{"CommandletModeTests"};

@@ -6,7 +6,6 @@
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 
-#include <cstdlib>
 #include <vector>
 
 DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
@@ -15,33 +14,6 @@ namespace StandInEditor
 {
 	namespace
 	{
-		std::vector<std::string> ExtraModuleNames()
-		{
-			std::vector<std::string> Names;
-			const char* Value = std::getenv(ExtraModulesVariable);
-			std::string Name;
-			for (const char* Cursor = Value ? Value : "";; ++Cursor)
-			{
-				if (*Cursor == ',' || *Cursor == 0)
-				{
-					if (!Name.empty())
-					{
-						Names.push_back(Name);
-					}
-					Name.clear();
-					if (*Cursor == 0)
-					{
-						break;
-					}
-				}
-				else if (*Cursor != ' ')
-				{
-					Name.push_back(*Cursor);
-				}
-			}
-			return Names;
-		}
-
 		void LogErrorSummary(const FErrorCounter& Errors, int32 Result)
 		{
 			UE_LOG(LogInit, Display, TEXT("Warning/Error Summary (Unique only)"));
@@ -68,19 +40,6 @@ namespace StandInEditor
 		{
 			UniqueLines.Add(Line);
 		}
-	}
-
-	bool LoadExtraModules()
-	{
-		for (const std::string& ModuleName : ExtraModuleNames())
-		{
-			if (!FModuleManager::Get().LoadModule(FName(*ToTChar(ModuleName))))
-			{
-				PrintError(std::string(ExtraModulesVariable) + ": the module \"" + ModuleName + "\" could not be loaded");
-				return false;
-			}
-		}
-		return true;
 	}
 
 	UClass* FindCommandletClass(const std::string& CommandletName, FString& OutObjectName)

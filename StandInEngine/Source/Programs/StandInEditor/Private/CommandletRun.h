@@ -10,10 +10,6 @@ class UClass;
 
 namespace StandInEditor
 {
-	// The environment variable that names more modules for a commandlet run to load after the
-	// plugins' modules, separated by commas: how tests bring commandlets of their own.
-	inline constexpr const char* ExtraModulesVariable = "STANDIN_EDITOR_EXTRA_MODULES";
-
 	// Counts what the launch code's error summary counts: every warning and error of the run,
 	// and the distinct lines.
 	class FErrorCounter : public FOutputDevice
@@ -28,9 +24,6 @@ namespace StandInEditor
 	private:
 		std::set<std::u16string> Seen;
 	};
-
-	// False after one line on standard error when a module the variable names does not load.
-	bool LoadExtraModules();
 
 	// As the engine looks the class up: Commandlet appended to the name unless it ends with it
 	// (OutObjectName), then the first class of that name, without regard to case; null for none.

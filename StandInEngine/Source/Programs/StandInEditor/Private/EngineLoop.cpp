@@ -150,7 +150,7 @@ namespace StandInEditor
 			PrintError(ToUtf8(Error));
 			return false;
 		}
-		if ((CommandLine.bCommandlet && !LoadExtraModules()) || !ApplyVerbosities())
+		if (!ApplyVerbosities())
 		{
 			return false;
 		}
