@@ -1,7 +1,6 @@
 #include "EditorActions.h"
 
 #include "AutomationCommands.h"
-#include "Containers/StringConv.h"
 #include "Editor.h"
 #include "LevelEditor.h"
 #include "MenuPath.h"
