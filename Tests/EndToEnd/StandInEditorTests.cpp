@@ -251,14 +251,17 @@ TEST(StandInEditor, RegistryGatheringShowsTheFirstHalfUntilAFullSearchCompletesT
 	                                              Project);
 
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdErr << Run.StdOut;
-	std::vector<std::string> Scanned;
+	std::vector<std::string> Seen;
 	for (const std::string& Line : PluginLines(Run.StdOut))
 	{
-		if (Line.rfind("Total textures scanned: ", 0) == 0)
+		if (Line.rfind("Total textures scanned: ", 0) == 0 || Line.rfind("Warning: ", 0) == 0)
 		{
-			Scanned.push_back(Line);
+			Seen.push_back(Line);
 		}
 	}
-	// The automation test's own audit, then the second menu action: both see every record.
-	EXPECT_EQ(Scanned, (std::vector<std::string>{"Total textures scanned: 2", "Total textures scanned: 4", "Total textures scanned: 4"})) << Run.StdOut;
+	// The first audit warns that it sees part of the project; the automation test's own audit and
+	// the second menu action see every record and do not warn.
+	EXPECT_EQ(Seen, (std::vector<std::string>{"Warning: The asset registry is still discovering assets; this report may be incomplete.", "Total textures scanned: 2",
+	                                          "Total textures scanned: 4", "Total textures scanned: 4"}))
+	    << Run.StdOut;
 }
