@@ -144,3 +144,35 @@ TEST_F(CommandletMode, ExitStatusFollowsTheCommandletTheCommandLineAndTheProject
 		}
 	}
 }
+
+TEST_F(CommandletMode, RunEndsWithTheEnginesEpilogueLinesForItsResultAndErrorCount)
+{
+	struct FCase
+	{
+		std::vector<std::string> Args;
+		// In order, as the engine's launch loop logs them after Main returns.
+		std::vector<std::string> Lines;
+	};
+	const FCase Cases[] = {
+	    // The exit request names the instance and carries Main's own result, before errors turn a 0 into 1.
+	    {{"P/P.uproject", "-run=Probe", "-LogError"},
+	     {"LogCore: Engine exit requested (reason: Commandlet ProbeCommandlet_0 finished execution (result 0))", "LogInit: Display: Failure - 1 error(s), 0 warning(s)"}},
+	    {{"P/P.uproject", "-run=Probe", "-Result=7"},
+	     {"LogCore: Engine exit requested (reason: Commandlet ProbeCommandlet_0 finished execution (result 7))", "LogInit: Display: Commandlet->Main return this error code: 7",
+	      "LogInit: Display: With 0 error(s), 0 warning(s)"}},
+	    // Without the error count the run just says it finished.
+	    {{"P/P.uproject", "-run=QuietProbe", "-Result=3"},
+	     {"LogCore: Engine exit requested (reason: Commandlet QuietProbeCommandlet_0 finished execution (result 3))", "LogInit: Display: Finished."}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FProcessResult Result = Run(Case.Args);
+		const std::vector<std::string> Lines = SplitLines(Result.StdOut);
+		auto At = Lines.begin();
+		for (const std::string& Wanted : Case.Lines)
+		{
+			At = std::find(At, Lines.end(), Wanted);
+			EXPECT_NE(At, Lines.end()) << Case.Args[1] << ": missing, or out of order: " << Wanted << "\n" << Result.StdOut;
+		}
+	}
+}

@@ -9,12 +9,15 @@
 #include <vector>
 
 DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
+DEFINE_LOG_CATEGORY_STATIC(LogCore, Log, All);
 
 namespace StandInEditor
 {
 	namespace
 	{
-		void LogErrorSummary(const FErrorCounter& Errors, int32 Result)
+		// The engine's summary: the distinct lines, then either Main's non-zero code or how the run
+		// went by its errors (a run that logged errors fails, whatever Main said).
+		int32 LogErrorSummary(const FErrorCounter& Errors, int32 Result)
 		{
 			UE_LOG(LogInit, Display, TEXT("Warning/Error Summary (Unique only)"));
 			UE_LOG(LogInit, Display, TEXT("-----------------------------------"));
@@ -22,8 +25,14 @@ namespace StandInEditor
 			{
 				UE_LOG(LogInit, Display, TEXT("%s"), *Line);
 			}
+			if (Result != 0)
+			{
+				UE_LOG(LogInit, Display, TEXT("Commandlet->Main return this error code: %d"), Result);
+				UE_LOG(LogInit, Display, TEXT("With %d error(s), %d warning(s)"), Errors.NumErrors, Errors.NumWarnings);
+				return Result;
+			}
 			UE_LOG(LogInit, Display, TEXT("%s - %d error(s), %d warning(s)"), Errors.NumErrors > 0 ? TEXT("Failure") : TEXT("Success"), Errors.NumErrors, Errors.NumWarnings);
-			UE_LOG(LogInit, Display, TEXT("Commandlet->Main return this error code: %d"), Result);
+			return Result;
 		}
 	} // namespace
 
@@ -65,21 +74,28 @@ namespace StandInEditor
 		return nullptr;
 	}
 
-	int32 RunCommandletMain(UClass* CommandletClass, const FString& ObjectName, const FString& Params, const FErrorCounter& Errors)
+	int32 RunCommandletMain(UClass* CommandletClass, const FString& Params, const FErrorCounter& Errors)
 	{
 		const UCommandlet* Default = static_cast<const UCommandlet*>(CommandletClass->GetDefaultObject());
 		UCommandlet* Commandlet = NewObject<UCommandlet>(nullptr, CommandletClass);
-		int32 Result = Commandlet->Main(Params);
+		const int32 MainResult = Commandlet->Main(Params);
+		// The engine asks to exit with Main's own result, named after the instance, before any
+		// adjustment below.
+		UE_LOG(LogCore, Log, TEXT("Engine exit requested (reason: Commandlet %s finished execution (result %d))"), *Commandlet->GetName(), MainResult);
+		int32 Result = MainResult;
+		if (Default->ShowErrorCount)
+		{
+			Result = LogErrorSummary(Errors, Result);
+		}
+		else
+		{
+			UE_LOG(LogInit, Display, TEXT("Finished."));
+		}
 		// Without the result as the exit code, a run that logged errors fails even when Main says 0.
 		if (!Default->UseCommandletResultAsExitCode && Result == 0 && Errors.NumErrors > 0)
 		{
 			Result = 1;
 		}
-		if (Default->ShowErrorCount)
-		{
-			LogErrorSummary(Errors, Result);
-		}
-		UE_LOG(LogInit, Display, TEXT("Commandlet %s finished execution (result %d)"), *ObjectName, Result);
 		delete Commandlet;
 		return Result;
 	}

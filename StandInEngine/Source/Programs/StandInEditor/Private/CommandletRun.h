@@ -31,5 +31,5 @@ namespace StandInEditor
 
 	// Main on a new instance of the class, its result turned into the exit status as the engine's
 	// launch code does, with the engine's epilogue lines.
-	int32 RunCommandletMain(UClass* CommandletClass, const FString& ObjectName, const FString& Params, const FErrorCounter& Errors);
+	int32 RunCommandletMain(UClass* CommandletClass, const FString& Params, const FErrorCounter& Errors);
 } // namespace StandInEditor

@@ -184,7 +184,7 @@ namespace StandInEditor
 	{
 		if (CommandletClass)
 		{
-			return RunCommandletMain(CommandletClass, CommandletObjectName, ToTChar(CommandletParams(CommandLine)), Errors);
+			return RunCommandletMain(CommandletClass, ToTChar(CommandletParams(CommandLine)), Errors);
 		}
 		switch (RunEditorActions(CommandLine))
 		{

@@ -156,7 +156,8 @@ UObject* UClass::StandInConstruct(UObject* Outer, FName Name, EObjectFlags Flags
 		return nullptr;
 	}
 	UObject* Object = ClassConstructor();
-	Object->StandInInitialize(const_cast<UClass*>(this), Outer, Name.IsNone() ? FName(*GetName()) : Name, Flags);
+	const FName ObjectName = Name.IsNone() ? FName(*FString::Printf(TEXT("%s_%d"), *GetName(), ClassUnique++)) : Name;
+	Object->StandInInitialize(const_cast<UClass*>(this), Outer, ObjectName, Flags);
 	return Object;
 }
 

@@ -96,6 +96,8 @@ public:
 
 private:
 	mutable UObject* ClassDefaultObject = nullptr;
+	// The number of the next object made without a name, as the engine names them: <Class>_<N>.
+	mutable int32 ClassUnique = 0;
 };
 
 // A reflected function. Every function here is native: calling it runs its thunk.
