@@ -1,5 +1,4 @@
-// The JSON writer: its pretty and condensed layouts, string escaping, number forms and Close.
-#include "Policies/CondensedJsonPrintPolicy.h"
+// The JSON writer: its pretty layout, string escaping, number forms and Close.
 #include "Serialization/JsonWriter.h"
 
 #include <gtest/gtest.h>
@@ -31,30 +30,20 @@ namespace
 		return Out;
 	}
 
-	// Collects what a narrow writer puts on its archive.
-	class FAnsiArchive : public FArchive
-	{
-	public:
-		virtual void Serialize(void* V, int64 Length) override { Text.append(static_cast<const char*>(V), (size_t)Length); }
-		std::string Text;
-	};
-
-	using FCondensedWriterFactory = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>;
-
-	// An array holding one string, written by a wide writer.
-	std::string WideStringDocument(const FString& Value)
+	// A document holding one named string, as the writer escapes it.
+	std::string StringDocument(const FString& Value)
 	{
 		FString Out;
-		TSharedRef<TJsonWriter<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>> Writer = FCondensedWriterFactory::Create(&Out);
-		Writer->WriteArrayStart();
-		Writer->WriteValue(Value);
-		Writer->WriteArrayEnd();
+		TSharedRef<TJsonWriter<>> Writer = TJsonWriterFactory<>::Create(&Out);
+		Writer->WriteObjectStart();
+		Writer->WriteValue(TEXT("s"), Value);
+		Writer->WriteObjectEnd();
 		EXPECT_TRUE(Writer->Close());
 		return Utf8(Out);
 	}
 } // namespace
 
-TEST(JsonWriter, PrettyLayoutPutsNestedObjectsOnTheirOwnLinesAndShortArrayValuesOnOne)
+TEST(JsonWriter, PrettyLayoutPutsEveryValueAndNestedObjectOnALineOfItsOwn)
 {
 	FString Out;
 	TSharedRef<TJsonWriter<>> Writer = TJsonWriterFactory<>::Create(&Out);
@@ -68,18 +57,13 @@ TEST(JsonWriter, PrettyLayoutPutsNestedObjectsOnTheirOwnLinesAndShortArrayValues
 	for (const TCHAR* Path : {TEXT("/Game/A"), TEXT("/Game/B")})
 	{
 		Writer->WriteObjectStart();
-		Writer->WriteValue(TEXT("path"), Path);
+		Writer->WriteValue(TEXT("path"), FString(Path));
 		Writer->WriteValue(TEXT("streaming"), false);
 		Writer->WriteObjectEnd();
 	}
 	Writer->WriteArrayEnd();
-	Writer->WriteArrayStart(TEXT("sizes"));
-	Writer->WriteValue(1);
-	Writer->WriteValue(2);
-	Writer->WriteArrayEnd();
 	Writer->WriteArrayStart(TEXT("empty"));
 	Writer->WriteArrayEnd();
-	Writer->WriteNull(TEXT("nothing"));
 	Writer->WriteObjectEnd();
 	ASSERT_TRUE(Writer->Close());
 
@@ -100,60 +84,30 @@ TEST(JsonWriter, PrettyLayoutPutsNestedObjectsOnTheirOwnLinesAndShortArrayValues
 	                     "\t\t\t\"streaming\": false\n"
 	                     "\t\t}\n"
 	                     "\t],\n"
-	                     "\t\"sizes\": [ 1, 2 ],\n"
-	                     "\t\"empty\": [ ],\n"
-	                     "\t\"nothing\": null\n"
+	                     "\t\"empty\": [ ]\n"
 	                     "}");
 }
 
-TEST(JsonWriter, CondensedLayoutWritesNoWhitespace)
-{
-	FString Out;
-	TSharedRef<TJsonWriter<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>> Writer = FCondensedWriterFactory::Create(&Out);
-	Writer->WriteObjectStart();
-	Writer->WriteValue(TEXT("a"), 1);
-	Writer->WriteArrayStart(TEXT("b"));
-	Writer->WriteValue(true);
-	Writer->WriteValue(TEXT("c d"));
-	Writer->WriteArrayEnd();
-	Writer->WriteObjectStart(TEXT("e"));
-	Writer->WriteObjectEnd();
-	Writer->WriteObjectEnd();
-	ASSERT_TRUE(Writer->Close());
-
-	EXPECT_EQ(Utf8(Out), "{\"a\":1,\"b\":[true,\"c d\"],\"e\":{}}");
-}
-
-TEST(JsonWriter, StringsEscapeQuotesBackslashesAndControlCharactersAndWideOutputKeepsTheRest)
+TEST(JsonWriter, StringsEscapeQuotesBackslashesAndControlCharactersAndKeepTheRest)
 {
 	struct FCase
 	{
 		const TCHAR* Value;
-		const char* Wide;
-		const char* Narrow;
+		const char* Written;
 	};
 	const FCase Cases[] = {
-	    {TEXT("say \"hi\""), "\"say \\\"hi\\\"\"", "\"say \\\"hi\\\"\""},
-	    {TEXT("C:\\Game\\T"), "\"C:\\\\Game\\\\T\"", "\"C:\\\\Game\\\\T\""},
-	    {TEXT("a\nb\tc\rd\be\ff"), "\"a\\nb\\tc\\rd\\be\\ff\"", "\"a\\nb\\tc\\rd\\be\\ff\""},
-	    {TEXT("\x01\x1f"), "\"\\u0001\\u001f\"", "\"\\u0001\\u001f\""},
-	    {TEXT("/Game/T_Rock.T_Rock"), "\"/Game/T_Rock.T_Rock\"", "\"/Game/T_Rock.T_Rock\""},
-	    {TEXT("~\x7f"), "\"~\x7f\"", "\"~\\u007f\""},
-	    {TEXT("T_Fels_\u00e9\u65e5"), "\"T_Fels_\xc3\xa9\xe6\x97\xa5\"", "\"T_Fels_\\u00e9\\u65e5\""},
+	    {TEXT("say \"hi\""), "\"say \\\"hi\\\"\""},
+	    {TEXT("C:\\Game\\T"), "\"C:\\\\Game\\\\T\""},
+	    {TEXT("a\nb\tc\rd\be\ff"), "\"a\\nb\\tc\\rd\\be\\ff\""},
+	    {TEXT("\x01\x1f"), "\"\\u0001\\u001f\""},
+	    {TEXT("/Game/T_Rock.T_Rock"), "\"/Game/T_Rock.T_Rock\""},
+	    {TEXT("~\x7f"), "\"~\x7f\""},
+	    {TEXT("T_Fels_\u00e9\u65e5"), "\"T_Fels_\xc3\xa9\xe6\x97\xa5\""},
 	};
 	for (const FCase& Case : Cases)
 	{
-		EXPECT_EQ(WideStringDocument(Case.Value), std::string("[") + Case.Wide + "]") << Case.Wide;
-
-		FAnsiArchive Archive;
-		TSharedRef<TJsonWriter<ANSICHAR, TCondensedJsonPrintPolicy<ANSICHAR>>> Narrow = TJsonWriterFactory<ANSICHAR, TCondensedJsonPrintPolicy<ANSICHAR>>::Create(&Archive);
-		Narrow->WriteArrayStart();
-		Narrow->WriteValue(Case.Value);
-		Narrow->WriteArrayEnd();
-		EXPECT_TRUE(Narrow->Close());
-		EXPECT_EQ(Archive.Text, std::string("[") + Case.Narrow + "]") << Case.Narrow;
+		EXPECT_EQ(StringDocument(Case.Value), std::string("{\n\t\"s\": ") + Case.Written + "\n}") << Case.Written;
 	}
-	EXPECT_EQ(Utf8(EscapeJsonString(FString(TEXT("a\"b\\c\n\u00e9")))), "a\\\"b\\\\c\\n\xc3\xa9");
 }
 
 TEST(JsonWriter, NumbersKeepSeventeenDigitsForDoublesSixForFloatsAndIntegersWhole)
@@ -171,8 +125,6 @@ TEST(JsonWriter, NumbersKeepSeventeenDigitsForDoublesSixForFloatsAndIntegersWhol
 	    {[](TJsonWriter<>& W) { W.WriteValue(TEXT("v"), 1234567.0f); }, "1.23457e+06"},
 	    {[](TJsonWriter<>& W) { W.WriteValue(TEXT("v"), int32(-5)); }, "-5"},
 	    {[](TJsonWriter<>& W) { W.WriteValue(TEXT("v"), int64(9223372036854775807LL)); }, "9223372036854775807"},
-	    {[](TJsonWriter<>& W) { W.WriteValue(TEXT("v"), uint32(4294967295u)); }, "4294967295"},
-	    {[](TJsonWriter<>& W) { W.WriteValue(TEXT("v"), uint64(18446744073709551615ULL)); }, "18446744073709551615"},
 	    {[](TJsonWriter<>& W) { W.WriteValue(TEXT("v"), true); }, "true"},
 	};
 	for (const FCase& Case : Cases)

@@ -50,58 +50,6 @@ TEST(Parse, ValueFindsItsMatchOnlyAtAWordStartOutsideQuotesAndReadsTheValueAsThe
 	}
 }
 
-TEST(Parse, NumberValuesReadTheTextAfterTheMatchAndOnlyTheSmallTypesRefuseAZeroNotWrittenAsOne)
-{
-	int32 Int = -1;
-	EXPECT_TRUE(FParse::Value(TEXT("-N=abc"), TEXT("N="), Int));
-	EXPECT_EQ(Int, 0);
-	EXPECT_TRUE(FParse::Value(TEXT("-N=12abc"), TEXT("N="), Int));
-	EXPECT_EQ(Int, 12);
-	EXPECT_FALSE(FParse::Value(TEXT("-M=1"), TEXT("N="), Int));
-	EXPECT_EQ(Int, 12);
-
-	uint8 Small = 9;
-	EXPECT_FALSE(FParse::Value(TEXT("-N=abc"), TEXT("N="), Small));
-	EXPECT_EQ(Small, 9);
-	EXPECT_TRUE(FParse::Value(TEXT("-N=0"), TEXT("N="), Small));
-	EXPECT_EQ(Small, 0);
-
-	int64 Big = 0;
-	EXPECT_TRUE(FParse::Value(TEXT("-N=\"-9000000000\""), TEXT("N="), Big));
-	EXPECT_EQ(Big, -9000000000LL);
-	uint64 Unsigned = 0;
-	EXPECT_TRUE(FParse::Value(TEXT("-N=18446744073709551615"), TEXT("N="), Unsigned));
-	EXPECT_EQ(Unsigned, 18446744073709551615ULL);
-	float Float = 0.0f;
-	EXPECT_TRUE(FParse::Value(TEXT("-F=2.5"), TEXT("F="), Float));
-	EXPECT_EQ(Float, 2.5f);
-	double Double = 0.0;
-	EXPECT_TRUE(FParse::Value(TEXT("-D=0.1"), TEXT("D="), Double));
-	EXPECT_EQ(Double, 0.1);
-}
-
-TEST(Parse, BoolReadsWordsAndNumbersAndLeavesTheValueAloneWhenTheMatchIsMissing)
-{
-	struct FCase
-	{
-		const TCHAR* Stream;
-		bool bExpected;
-	};
-	const FCase Cases[] = {
-	    {TEXT("-B=True"), true}, {TEXT("-B=yes"), true},  {TEXT("-B=ON"), true}, {TEXT("-B=2"), true},      {TEXT("-B=False"), false},
-	    {TEXT("-B=no"), false},  {TEXT("-B=Off"), false}, {TEXT("-B=0"), false}, {TEXT("-B=maybe"), false},
-	};
-	for (const FCase& Case : Cases)
-	{
-		bool bValue = !Case.bExpected;
-		EXPECT_TRUE(FParse::Bool(Case.Stream, TEXT("B="), bValue)) << Utf8(Case.Stream);
-		EXPECT_EQ(bValue, Case.bExpected) << Utf8(Case.Stream);
-	}
-	bool bUntouched = true;
-	EXPECT_FALSE(FParse::Bool(TEXT("-C=0"), TEXT("B="), bUntouched));
-	EXPECT_TRUE(bUntouched);
-}
-
 TEST(Parse, ParamMatchesOnlyAWholeSwitch)
 {
 	struct FCase
@@ -164,14 +112,8 @@ TEST(Parse, CStringNumbersAndComparisons)
 	{
 		EXPECT_EQ(FCString::IsNumeric(Case.Text), Case.bNumeric) << Utf8(Case.Text);
 	}
-	EXPECT_EQ(FCString::Atoi(TEXT(" 42x")), 42);
 	EXPECT_EQ(FCString::Atoi64(TEXT("-9000000000")), -9000000000LL);
-	EXPECT_EQ(FCString::Atof(TEXT("1.5MB")), 1.5f);
 	EXPECT_EQ(FCString::Atod(TEXT("0.1")), 0.1);
-	const TCHAR* const Digits = TEXT("123abc");
-	TCHAR* End = nullptr;
-	EXPECT_EQ(FCString::Strtoi(Digits, &End, 10), 123);
-	EXPECT_EQ(End, Digits + 3);
 	EXPECT_EQ(FCString::Stricmp(TEXT("MinSizeMB"), TEXT("minsizemb")), 0);
 	EXPECT_LT(FCString::Stricmp(TEXT("a"), TEXT("B")), 0);
 }

@@ -19,13 +19,9 @@ namespace EnumNameFacts
 } // namespace EnumNameFacts
 
 static_assert(std::is_same_v<decltype(&GetPixelFormatString), const TCHAR* (*)(EPixelFormat)>, "GetPixelFormatString(EPixelFormat) is a free function returning const TCHAR*");
-static_assert(std::is_same_v<decltype(&GetPixelFormatFromString), EPixelFormat (*)(const TCHAR*)>, "GetPixelFormatFromString(const TCHAR*) returns EPixelFormat");
 static_assert(std::is_same_v<decltype(&UTexture::GetTextureGroupString), const TCHAR* (*)(TextureGroup)>,
               "UTexture::GetTextureGroupString(TextureGroup) is static and returns const TCHAR*");
 static_assert(!EnumNameFacts::HasBlendModeString<UMaterial>,
               "UMaterial::GetBlendModeString is not exported by the engine (a plugin call does not link), so the stand-in does not declare it");
 static_assert(std::is_same_v<decltype(StaticEnum<EBlendMode>()), UEnum*>, "StaticEnum<EBlendMode>() returns UEnum*");
 static_assert(std::is_same_v<decltype(std::declval<const UEnum&>().GetNameStringByValue(int64(0))), FString>, "UEnum::GetNameStringByValue(int64) is const and returns FString");
-static_assert(std::is_same_v<decltype(std::declval<const UEnum&>().GetNameByValue(int64(0))), FName>, "UEnum::GetNameByValue(int64) is const and returns FName");
-static_assert(std::is_same_v<decltype(UEnum::GetValueAsString(BLEND_Opaque)), FString>, "UEnum::GetValueAsString(EnumValue) is static and returns FString");
-static_assert(std::is_same_v<decltype(UEnum::GetValueAsString(TEnumAsByte<EBlendMode>(BLEND_Opaque))), FString>, "UEnum::GetValueAsString also takes a TEnumAsByte");

@@ -12,6 +12,7 @@
 #include "LevelEditor.h"
 #include "Misc/App.h"
 #include "Misc/CommandLine.h"
+#include "Misc/CString.h"
 #include "Misc/Parse.h"
 #include "Modules/ModuleManager.h"
 #include "Toolkits/AssetEditorToolkit.h"
@@ -83,9 +84,9 @@ public:
 		{
 			UE_LOG(LogCommandletProbe, Error, TEXT("Probe error"));
 		}
-		int32 Result = 0;
+		FString Result;
 		FParse::Value(*Params, TEXT("Result="), Result);
-		return Result;
+		return (int32)FCString::Atoi64(*Result);
 	}
 };
 

@@ -1,7 +1,5 @@
 #include "PixelFormat.h"
 
-#include "Misc/CString.h"
-
 namespace
 {
 	// Identifiers indexed by value; every format the enum declares.
@@ -87,19 +85,4 @@ const TCHAR* GetPixelFormatString(EPixelFormat InPixelFormat)
 {
 	const int32 Index = (int32)InPixelFormat;
 	return Index < NumPixelFormatNames ? PixelFormatNames[Index] : PixelFormatNames[PF_Unknown];
-}
-
-EPixelFormat GetPixelFormatFromString(const TCHAR* InPixelFormatStr)
-{
-	if (InPixelFormatStr)
-	{
-		for (int32 Index = 0; Index < NumPixelFormatNames; ++Index)
-		{
-			if (FCString::Stricmp(PixelFormatNames[Index], InPixelFormatStr) == 0)
-			{
-				return (EPixelFormat)Index;
-			}
-		}
-	}
-	return PF_Unknown;
 }

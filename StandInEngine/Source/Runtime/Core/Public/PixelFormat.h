@@ -83,5 +83,3 @@ enum EPixelFormat : uint8
 // The format's identifier, as PF_DXT1; PF_Unknown for a value that names no format. (Not the
 // short name a format's info carries.)
 CORE_API const TCHAR* GetPixelFormatString(EPixelFormat InPixelFormat);
-// The format an identifier names, ignoring case; PF_Unknown when it names none.
-CORE_API EPixelFormat GetPixelFormatFromString(const TCHAR* InPixelFormatStr);

@@ -128,12 +128,6 @@ UEnum::UEnum(const TCHAR* InName, const TCHAR* InPackageName, ECppForm InCppForm
 	}
 }
 
-FName UEnum::GetNameByValue(int64 InValue) const
-{
-	const int32 Index = GetIndexByValue(InValue);
-	return Index == INDEX_NONE ? FName(NAME_None) : Names[Index];
-}
-
 FString UEnum::GetNameStringByValue(int64 InValue) const
 {
 	const int32 Index = GetIndexByValue(InValue);

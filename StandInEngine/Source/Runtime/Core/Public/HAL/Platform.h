@@ -23,7 +23,10 @@ typedef decltype(nullptr) TYPE_OF_NULLPTR;
 #define UE_TEXT_PASTE(x) u##x
 #define TEXT(x) UE_TEXT_PASTE(x)
 
+// Tools/FindUncalledStandIn.sh builds with FORCEINLINE as plain inline, so that a call leaves a trace.
+#ifndef FORCEINLINE
 #define FORCEINLINE inline __attribute__((always_inline))
+#endif
 #define FORCENOINLINE __attribute__((noinline))
 #define DLLEXPORT __attribute__((visibility("default")))
 #define DLLIMPORT __attribute__((visibility("default")))

@@ -23,17 +23,6 @@ struct TCString
 		return Length;
 	}
 
-	static int32 Strcmp(const CharType* String1, const CharType* String2)
-	{
-		for (;; ++String1, ++String2)
-		{
-			if (*String1 != *String2 || !*String1)
-			{
-				return int32(*String1) - int32(*String2);
-			}
-		}
-	}
-
 	static int32 Stricmp(const CharType* String1, const CharType* String2)
 	{
 		for (;; ++String1, ++String2)
@@ -86,46 +75,8 @@ struct TCString
 		return nullptr;
 	}
 
-	static int32 Atoi(const CharType* String) { return (int32)std::strtol(Narrow(String).c_str(), nullptr, 10); }
 	static int64 Atoi64(const CharType* String) { return (int64)std::strtoll(Narrow(String).c_str(), nullptr, 10); }
-	static float Atof(const CharType* String) { return std::strtof(Narrow(String).c_str(), nullptr); }
 	static double Atod(const CharType* String) { return std::strtod(Narrow(String).c_str(), nullptr); }
-
-	static int32 Strtoi(const CharType* Start, CharType** End, int32 Base)
-	{
-		const std::string Text = Narrow(Start);
-		char* NarrowEnd = nullptr;
-		const int32 Value = (int32)std::strtol(Text.c_str(), &NarrowEnd, Base);
-		if (End)
-		{
-			*End = const_cast<CharType*>(Start) + (NarrowEnd - Text.c_str());
-		}
-		return Value;
-	}
-
-	static int64 Strtoi64(const CharType* Start, CharType** End, int32 Base)
-	{
-		const std::string Text = Narrow(Start);
-		char* NarrowEnd = nullptr;
-		const int64 Value = (int64)std::strtoll(Text.c_str(), &NarrowEnd, Base);
-		if (End)
-		{
-			*End = const_cast<CharType*>(Start) + (NarrowEnd - Text.c_str());
-		}
-		return Value;
-	}
-
-	static uint64 Strtoui64(const CharType* Start, CharType** End, int32 Base)
-	{
-		const std::string Text = Narrow(Start);
-		char* NarrowEnd = nullptr;
-		const uint64 Value = (uint64)std::strtoull(Text.c_str(), &NarrowEnd, Base);
-		if (End)
-		{
-			*End = const_cast<CharType*>(Start) + (NarrowEnd - Text.c_str());
-		}
-		return Value;
-	}
 
 	// An optional sign, then digits with at most one '.'; nothing else, not even whitespace or an
 	// exponent. The empty string counts as numeric, as it does in the engine.
@@ -154,29 +105,6 @@ struct TCString
 		return true;
 	}
 
-	// "True", "Yes" and "On" are true, "False", "No" and "Off" false (ignoring case); anything else
-	// is true when it reads as a non-zero integer.
-	static bool ToBool(const CharType* Str)
-	{
-		static constexpr const char* TrueWords[] = {"True", "Yes", "On"};
-		static constexpr const char* FalseWords[] = {"False", "No", "Off"};
-		for (const char* Word : TrueWords)
-		{
-			if (EqualsAsciiIgnoringCase(Str, Word))
-			{
-				return true;
-			}
-		}
-		for (const char* Word : FalseWords)
-		{
-			if (EqualsAsciiIgnoringCase(Str, Word))
-			{
-				return false;
-			}
-		}
-		return Atoi(Str) != 0;
-	}
-
 private:
 	// The text up to its first character outside ASCII, which no number can contain.
 	static std::string Narrow(const CharType* String)
@@ -187,18 +115,6 @@ private:
 			Text.push_back((char)*String);
 		}
 		return Text;
-	}
-
-	static bool EqualsAsciiIgnoringCase(const CharType* Str, const char* Word)
-	{
-		for (; *Str && *Word; ++Str, ++Word)
-		{
-			if (TChar<CharType>::ToLower(*Str) != (CharType)TChar<char>::ToLower(*Word))
-			{
-				return false;
-			}
-		}
-		return !*Str && !*Word;
 	}
 };
 

@@ -43,19 +43,16 @@ public:
 		DedicatedSystemMemoryBytes += InMemoryBytes;
 		return *this;
 	}
-	FResourceSizeEx& AddDedicatedSystemMemoryBytes(const FName& /*Tag*/, const SIZE_T InMemoryBytes) { return AddDedicatedSystemMemoryBytes(InMemoryBytes); }
 	FResourceSizeEx& AddDedicatedVideoMemoryBytes(const SIZE_T InMemoryBytes)
 	{
 		DedicatedVideoMemoryBytes += InMemoryBytes;
 		return *this;
 	}
-	FResourceSizeEx& AddDedicatedVideoMemoryBytes(const FName& /*Tag*/, const SIZE_T InMemoryBytes) { return AddDedicatedVideoMemoryBytes(InMemoryBytes); }
 	FResourceSizeEx& AddUnknownMemoryBytes(const SIZE_T InMemoryBytes)
 	{
 		UnknownMemoryBytes += InMemoryBytes;
 		return *this;
 	}
-	FResourceSizeEx& AddUnknownMemoryBytes(const FName& /*Tag*/, const SIZE_T InMemoryBytes) { return AddUnknownMemoryBytes(InMemoryBytes); }
 
 	SIZE_T GetDedicatedSystemMemoryBytes() const { return DedicatedSystemMemoryBytes; }
 	SIZE_T GetDedicatedVideoMemoryBytes() const { return DedicatedVideoMemoryBytes; }

@@ -12,11 +12,6 @@ inline uint32 GetTypeHash(T Value)
 	return (uint32)std::hash<T>{}(Value);
 }
 
-inline uint32 HashCombine(uint32 A, uint32 B)
-{
-	return A ^ (B + 0x9e3779b9u + (A << 6) + (A >> 2));
-}
-
 // Adapters so the standard containers under TSet/TMap use the engine's GetTypeHash and operator==.
 struct FStandInTypeHasher
 {

@@ -149,8 +149,6 @@ public:
 	// Stand-in: what the generated code builds for a UENUM, in the script package of that name.
 	UEnum(const TCHAR* InName, const TCHAR* InPackageName, ECppForm InCppForm, const TArray<FStandInEntry>& InEntries);
 
-	ECppForm GetCppForm() const { return CppForm; }
-	int32 NumEnums() const { return Names.Num(); }
 	// The index of the first entry with that value, or INDEX_NONE.
 	int32 GetIndexByValue(int64 InValue) const
 	{
@@ -163,35 +161,9 @@ public:
 		}
 		return INDEX_NONE;
 	}
-	// The full name of the first entry with that value (EFoo::Bar for an enum class), or NAME_None.
-	FName GetNameByValue(int64 InValue) const;
 	// The first entry's name without an "EnumName::" prefix, or an empty string for an unknown value.
 	FString GetNameStringByValue(int64 InValue) const;
 	FString GetNameStringByIndex(int32 InIndex) const;
-
-	template <typename T>
-	FORCEINLINE static FName GetValueAsName(const T EnumeratorValue)
-	{
-		UEnum* EnumClass = StaticEnum<T>();
-		check(EnumClass);
-		return EnumClass->GetNameByValue((int64)EnumeratorValue);
-	}
-	template <typename T>
-	FORCEINLINE static FName GetValueAsName(const TEnumAsByte<T> EnumeratorValue)
-	{
-		return GetValueAsName(EnumeratorValue.GetValue());
-	}
-	// The full name of the value's first entry, or "None" for a value the enum lacks.
-	template <typename T>
-	FORCEINLINE static FString GetValueAsString(const T EnumeratorValue)
-	{
-		return GetValueAsName(EnumeratorValue).ToString();
-	}
-	template <typename T>
-	FORCEINLINE static FString GetValueAsString(const TEnumAsByte<T> EnumeratorValue)
-	{
-		return GetValueAsName(EnumeratorValue.GetValue()).ToString();
-	}
 
 private:
 	ECppForm CppForm = ECppForm::Regular;

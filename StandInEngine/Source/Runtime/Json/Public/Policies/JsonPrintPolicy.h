@@ -6,28 +6,18 @@
 #include <type_traits>
 
 // How a JSON writer puts characters on its archive: the characters of CharType, one after the
-// other. The pretty and condensed policies add or leave out the whitespace.
+// other; the pretty policy adds the whitespace. Only TCHAR output is needed here.
 template <class CharType>
 struct TJsonPrintPolicy
 {
+	static_assert(std::is_same_v<CharType, TCHAR>, "the stand-in writes JSON as TCHAR text only");
+
 	static inline void WriteChar(FArchive* Stream, CharType Char) { Stream->Serialize(&Char, sizeof(CharType)); }
 
-	// Each character converts as it is; with ANSICHAR output the writer has escaped everything above
-	// 0x7E before it gets here.
+	// The characters go in one piece, as they are.
 	static inline void WriteString(FArchive* Stream, FStringView String)
 	{
-		if constexpr (std::is_same_v<CharType, TCHAR>)
-		{
-			// Wide output takes the characters as they are, so they go in one piece.
-			Stream->Serialize(const_cast<TCHAR*>(String.GetStdView().data()), (int64)(String.GetStdView().size() * sizeof(TCHAR)));
-		}
-		else
-		{
-			for (const TCHAR Char : String.GetStdView())
-			{
-				WriteChar(Stream, (CharType)Char);
-			}
-		}
+		Stream->Serialize(const_cast<TCHAR*>(String.GetStdView().data()), (int64)(String.GetStdView().size() * sizeof(TCHAR)));
 	}
 
 	// Six significant digits, as %g writes them.

@@ -38,75 +38,19 @@ enum class EJsonToken
 	Identifier,
 };
 
-// Values short enough to share a line with their neighbours inside an array.
-inline bool EJsonToken_IsShortValue(EJsonToken Token)
-{
-	return Token == EJsonToken::Number || Token == EJsonToken::String || Token == EJsonToken::True || Token == EJsonToken::False || Token == EJsonToken::Null;
-}
-
-// The text as a JSON string body: backslash, quote and the named control characters get their
-// short escapes, other control characters \u00XX; the rest is kept as it is.
-inline FString EscapeJsonString(const FString& String)
-{
-	FString Result;
-	Result.Reserve(String.Len());
-	for (const TCHAR Char : String.GetStdView())
-	{
-		switch (Char)
-		{
-		case '\\':
-			Result += TEXT("\\\\");
-			break;
-		case '\n':
-			Result += TEXT("\\n");
-			break;
-		case '\t':
-			Result += TEXT("\\t");
-			break;
-		case '\b':
-			Result += TEXT("\\b");
-			break;
-		case '\f':
-			Result += TEXT("\\f");
-			break;
-		case '\r':
-			Result += TEXT("\\r");
-			break;
-		case '"':
-			Result += TEXT("\\\"");
-			break;
-		default:
-			if (Char < 0x20)
-			{
-				Result += FString::Printf(TEXT("\\u%04x"), (uint32)Char);
-			}
-			else
-			{
-				Result.AppendChar(Char);
-			}
-		}
-	}
-	return Result;
-}
-
 template <class CharType, class PrintPolicy>
 class TJsonWriterFactory;
 
 // Writes JSON text token by token onto an archive. Objects and arrays must be closed in the order
-// they were opened; inside an object every value has an identifier, inside an array none has. A call
-// that does not fit where the writer stands stops the process, as the engine's check does.
+// they were opened; inside an object every value has an identifier, and an array holds objects. A
+// call that does not fit where the writer stands stops the process, as the engine's check does.
 template <class CharType = TCHAR, class PrintPolicy = TPrettyJsonPrintPolicy<CharType>>
 class TJsonWriter
 {
 public:
-	static TSharedRef<TJsonWriter> Create(FArchive* const Stream, int32 InitialIndentLevel = 0) { return MakeShareable(new TJsonWriter(Stream, InitialIndentLevel)); }
-
 	virtual ~TJsonWriter() = default;
 
-	FORCEINLINE int32 GetIndentLevel() const { return IndentLevel; }
-
 	bool CanWriteObjectStartWithoutIdentifier() const { return Stack.IsEmpty() || Stack.Last() == EJson::Type::Array; }
-	bool CanWriteValueWithoutIdentifier() const { return Stack.IsEmpty() || Stack.Last() == EJson::Type::Array; }
 
 	void WriteObjectStart()
 	{
@@ -146,21 +90,6 @@ public:
 		PreviousTokenWritten = EJsonToken::CurlyClose;
 	}
 
-	void WriteArrayStart()
-	{
-		check(CanWriteValueWithoutIdentifier());
-		if (PreviousTokenWritten != EJsonToken::None)
-		{
-			WriteCommaIfNeeded();
-			PrintPolicy::WriteLineTerminator(Stream);
-			PrintPolicy::WriteTabs(Stream, IndentLevel);
-		}
-		PrintPolicy::WriteChar(Stream, CharType('['));
-		++IndentLevel;
-		Stack.Add(EJson::Type::Array);
-		PreviousTokenWritten = EJsonToken::SquareOpen;
-	}
-
 	void WriteArrayStart(FStringView Identifier)
 	{
 		check(IsInObject());
@@ -176,7 +105,7 @@ public:
 	{
 		check(!Stack.IsEmpty() && Stack.Last() == EJson::Type::Array);
 		--IndentLevel;
-		if (PreviousTokenWritten == EJsonToken::SquareOpen || EJsonToken_IsShortValue(PreviousTokenWritten))
+		if (PreviousTokenWritten == EJsonToken::SquareOpen)
 		{
 			PrintPolicy::WriteSpace(Stream);
 		}
@@ -190,24 +119,6 @@ public:
 		PreviousTokenWritten = EJsonToken::SquareClose;
 	}
 
-	// A value inside an array, or the whole document.
-	template <class FValue>
-	void WriteValue(FValue Value)
-	{
-		check(CanWriteValueWithoutIdentifier());
-		WriteCommaIfNeeded();
-		if (PreviousTokenWritten == EJsonToken::SquareOpen || EJsonToken_IsShortValue(PreviousTokenWritten))
-		{
-			PrintPolicy::WriteSpace(Stream);
-		}
-		else if (PreviousTokenWritten != EJsonToken::None)
-		{
-			PrintPolicy::WriteLineTerminator(Stream);
-			PrintPolicy::WriteTabs(Stream, IndentLevel);
-		}
-		PreviousTokenWritten = WriteValueOnly(Value);
-	}
-
 	// A named value inside an object.
 	template <class FValue>
 	void WriteValue(FStringView Identifier, FValue Value)
@@ -217,14 +128,6 @@ public:
 		PrintPolicy::WriteSpace(Stream);
 		PreviousTokenWritten = WriteValueOnly(Value);
 	}
-
-	void WriteNull()
-	{
-		check(CanWriteValueWithoutIdentifier());
-		WriteValue(nullptr);
-	}
-
-	void WriteNull(FStringView Identifier) { WriteValue(Identifier, nullptr); }
 
 	// True when everything opened was closed and the document ended on a whole value.
 	virtual bool Close()
@@ -293,8 +196,8 @@ protected:
 				Escape = TEXT("\\\"");
 				break;
 			default:
-				// Narrow output cannot hold what is beyond ASCII; wide output keeps it, and '/', as it is.
-				if (!(Char < 0x20 || (std::is_same_v<CharType, ANSICHAR> && Char > 0x7E)))
+				// Everything else, '/' and text beyond ASCII too, is kept as it is.
+				if (Char >= 0x20)
 				{
 					continue;
 				}
@@ -339,31 +242,8 @@ protected:
 		PrintPolicy::WriteString(Stream, FString::Printf(TEXT("%lld"), (long long)Value));
 		return EJsonToken::Number;
 	}
-	EJsonToken WriteValueOnly(uint32 Value)
-	{
-		PrintPolicy::WriteString(Stream, FString::Printf(TEXT("%u"), Value));
-		return EJsonToken::Number;
-	}
-	EJsonToken WriteValueOnly(uint64 Value)
-	{
-		PrintPolicy::WriteString(Stream, FString::Printf(TEXT("%llu"), (unsigned long long)Value));
-		return EJsonToken::Number;
-	}
-	EJsonToken WriteValueOnly(TYPE_OF_NULLPTR)
-	{
-		PrintPolicy::WriteString(Stream, TEXT("null"));
-		return EJsonToken::Null;
-	}
-	EJsonToken WriteValueOnly(const TCHAR* Value)
-	{
-		WriteStringValue(Value);
-		return EJsonToken::String;
-	}
-	EJsonToken WriteValueOnly(const FString& Value)
-	{
-		WriteStringValue(Value);
-		return EJsonToken::String;
-	}
+	// The engine writes a C string as a string; without this a pointer would become a bool here.
+	EJsonToken WriteValueOnly(const TCHAR* Value) = delete;
 	EJsonToken WriteValueOnly(FStringView Value)
 	{
 		WriteStringValue(Value);
@@ -418,11 +298,6 @@ template <class CharType = TCHAR, class PrintPolicy = TPrettyJsonPrintPolicy<Cha
 class TJsonWriterFactory
 {
 public:
-	static TSharedRef<TJsonWriter<CharType, PrintPolicy>> Create(FArchive* const Stream, int32 InitialIndentLevel = 0)
-	{
-		return TJsonWriter<CharType, PrintPolicy>::Create(Stream, InitialIndentLevel);
-	}
-
 	// Only for TCHAR output: the string writer holds its text as the engine's strings do.
 	static TSharedRef<TJsonWriter<CharType, PrintPolicy>> Create(FString* const Stream, int32 InitialIndentLevel = 0) requires std::is_same_v<CharType, TCHAR>
 	{
