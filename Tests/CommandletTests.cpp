@@ -198,6 +198,7 @@ TEST_F(Commandlet, SettingsAreClampedAsTheDetailsPanelClampsThemAndOnlyForTheRun
 	const std::string Json = ReadFile(ProjectDir / "Out" / "Report.json");
 	EXPECT_NE(Json.find("\"textureAuditMinSizeMB\": 0.01,"), std::string::npos) << Json;
 	EXPECT_NE(Json.find("\"textureAuditMaxEntries\": 5000"), std::string::npos) << Json;
+	EXPECT_NE(Json.find("\"budgets\": []"), std::string::npos) << "the engine writes an empty array as []";
 	EXPECT_EQ(ReadFile(ReportPath()), "<missing>") << "-NoFile saves no report";
 	EXPECT_EQ(EditorSubsystem()->TextureAuditMaxEntries, 7);
 	EXPECT_EQ(EditorSubsystem()->TextureAuditMinSizeMB, 1.0f);

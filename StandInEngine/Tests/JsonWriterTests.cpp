@@ -43,7 +43,7 @@ namespace
 	}
 } // namespace
 
-TEST(JsonWriter, PrettyLayoutPutsEveryValueAndNestedObjectOnALineOfItsOwn)
+TEST(JsonWriter, PrettyLayoutPutsEveryValueAndNestedObjectOnALineOfItsOwnAndClosesAnEmptyArrayAtOnce)
 {
 	FString Out;
 	TSharedRef<TJsonWriter<>> Writer = TJsonWriterFactory<>::Create(&Out);
@@ -84,7 +84,7 @@ TEST(JsonWriter, PrettyLayoutPutsEveryValueAndNestedObjectOnALineOfItsOwn)
 	                     "\t\t\t\"streaming\": false\n"
 	                     "\t\t}\n"
 	                     "\t],\n"
-	                     "\t\"empty\": [ ]\n"
+	                     "\t\"empty\": []\n"
 	                     "}");
 }
 
@@ -154,7 +154,7 @@ TEST(JsonWriter, CloseHandsTheTextOverOnlyWhenCalledAndSaysWhetherEverythingWasC
 	EXPECT_FALSE(Writer->Close());
 	Writer->WriteObjectEnd();
 	EXPECT_TRUE(Writer->Close());
-	EXPECT_EQ(Utf8(Out), "{\n\t\"rows\": [ ]\n}");
+	EXPECT_EQ(Utf8(Out), "{\n\t\"rows\": []\n}");
 
 	FString Empty(TEXT("before"));
 	EXPECT_TRUE(TJsonWriterFactory<>::Create(&Empty)->Close());

@@ -10,6 +10,7 @@
 #include "Modules/ModuleManager.h"
 #include "ProfilingDebugging/ResourceSize.h"
 
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -73,3 +74,4 @@ static_assert(
 
 static_assert(std::is_same_v<decltype(&FApp::CanEverRender), bool (*)()>, "FApp::CanEverRender() is static and returns bool");
 static_assert(std::is_same_v<decltype(&IsAllowCommandletRendering), bool (*)()>, "IsAllowCommandletRendering() is a free function returning bool");
+static_assert(std::u16string_view(LINE_TERMINATOR) == u"\n", "LINE_TERMINATOR is the platform's line end: \"\\n\" on Linux (\"\\r\\n\" on Windows)");

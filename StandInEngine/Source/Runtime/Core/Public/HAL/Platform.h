@@ -22,6 +22,8 @@ typedef decltype(nullptr) TYPE_OF_NULLPTR;
 
 #define UE_TEXT_PASTE(x) u##x
 #define TEXT(x) UE_TEXT_PASTE(x)
+// The platform's line end, as the engine's Unix platform header has it; Windows has "\r\n".
+#define LINE_TERMINATOR TEXT("\n")
 
 // Tools/FindUncalledStandIn.sh builds with FORCEINLINE as plain inline, so that a call leaves a trace.
 #ifndef FORCEINLINE

@@ -6,7 +6,8 @@
 template <class CharType>
 struct TPrettyJsonPrintPolicy : public TJsonPrintPolicy<CharType>
 {
-	static inline void WriteLineTerminator(FArchive* Stream) { TJsonPrintPolicy<CharType>::WriteChar(Stream, CharType('\n')); }
+	// The platform's line end, so the text differs between Windows and Linux as the engine's does.
+	static inline void WriteLineTerminator(FArchive* Stream) { TJsonPrintPolicy<CharType>::WriteString(Stream, LINE_TERMINATOR); }
 
 	static inline void WriteTabs(FArchive* Stream, int32 Count)
 	{

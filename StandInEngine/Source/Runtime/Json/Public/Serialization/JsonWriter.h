@@ -105,11 +105,8 @@ public:
 	{
 		check(!Stack.IsEmpty() && Stack.Last() == EJson::Type::Array);
 		--IndentLevel;
-		if (PreviousTokenWritten == EJsonToken::SquareOpen)
-		{
-			PrintPolicy::WriteSpace(Stream);
-		}
-		else
+		// An empty array closes right after its '[', as "[]".
+		if (PreviousTokenWritten != EJsonToken::SquareOpen)
 		{
 			PrintPolicy::WriteLineTerminator(Stream);
 			PrintPolicy::WriteTabs(Stream, IndentLevel);
