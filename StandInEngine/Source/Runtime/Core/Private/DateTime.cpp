@@ -125,11 +125,6 @@ FDateTime FDateTime::Now()
 	return FromSystemClock(true);
 }
 
-FDateTime FDateTime::UtcNow()
-{
-	return FromSystemClock(false);
-}
-
 void FDateTime::GetDate(int32& OutYear, int32& OutMonth, int32& OutDay) const
 {
 	// Civil-from-days over the proleptic Gregorian calendar.

@@ -119,12 +119,6 @@ void FOutputDeviceRedirector::RemoveOutputDevice(FOutputDevice* OutputDevice)
 	OutputDevices.erase(std::remove(OutputDevices.begin(), OutputDevices.end(), OutputDevice), OutputDevices.end());
 }
 
-bool FOutputDeviceRedirector::IsRedirectingTo(FOutputDevice* OutputDevice) const
-{
-	std::lock_guard<std::recursive_mutex> Lock(Mutex);
-	return std::find(OutputDevices.begin(), OutputDevices.end(), OutputDevice) != OutputDevices.end();
-}
-
 void FOutputDeviceRedirector::Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category)
 {
 	std::lock_guard<std::recursive_mutex> Lock(Mutex);

@@ -199,9 +199,3 @@ void FModuleManager::UnloadModulesAtShutdown()
 		UnloadModule(Last, true);
 	}
 }
-
-int32 FModuleManager::GetModuleCount() const
-{
-	std::lock_guard<std::recursive_mutex> Lock(Mutex);
-	return Modules.Num();
-}

@@ -85,11 +85,6 @@ FString FName::ToString() const
 	return FString(FStringView(FNameTable::Get().Spelling(Index)));
 }
 
-void FName::AppendString(FString& Out) const
-{
-	Out.Append(FStringView(FNameTable::Get().Spelling(Index)));
-}
-
 FStringView FName::StandInGetView() const
 {
 	return FStringView(FNameTable::Get().Spelling(Index));

@@ -121,16 +121,6 @@ void FSlowTask::EnterProgressFrame(float ExpectedWorkThisFrame, const FText& Tex
 	}
 }
 
-void FSlowTask::MakeDialog(bool bInShowCancelButton, bool /*bAllowInPIE*/)
-{
-	bShowCancelButton = bInShowCancelButton;
-	DialogThreshold = 0.0f;
-	if (bEnabled && !bDialogOpen)
-	{
-		OpenDialog();
-	}
-}
-
 void FSlowTask::MakeDialogDelayed(float Threshold, bool bInShowCancelButton, bool /*bAllowInPIE*/)
 {
 	bShowCancelButton = bInShowCancelButton;

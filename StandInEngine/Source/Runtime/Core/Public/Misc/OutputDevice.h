@@ -9,7 +9,6 @@ public:
 	virtual ~FOutputDevice() = default;
 	virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) = 0;
 	virtual void Flush() {}
-	void Log(const TCHAR* S) { Serialize(S, ELogVerbosity::Log, NAME_None); }
 };
 
 struct CORE_API FOutputDeviceHelper

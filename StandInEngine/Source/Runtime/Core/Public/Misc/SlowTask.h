@@ -22,12 +22,10 @@ struct CORE_API FSlowTask
 	void Initialize();
 	void Destroy();
 	void EnterProgressFrame(float ExpectedWorkThisFrame = 1.f, const FText& Text = FText());
-	void MakeDialog(bool bShowCancelButton = false, bool bAllowInPIE = false);
 	void MakeDialogDelayed(float Threshold, bool bShowCancelButton = false, bool bAllowInPIE = false);
 	bool ShouldCancel() const;
 
 	// Stand-in: for the record of slow tasks that tests read.
-	int32 GetNumFramesEntered() const { return NumFramesEntered; }
 	bool IsDialogOpen() const { return bDialogOpen; }
 
 private:

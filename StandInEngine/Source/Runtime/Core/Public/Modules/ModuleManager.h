@@ -53,7 +53,6 @@ public:
 	bool UnloadModule(const FName InModuleName, bool bIsShutdown = false);
 	// Shuts down and destroys every loaded module, the last loaded first.
 	void UnloadModulesAtShutdown();
-	int32 GetModuleCount() const;
 
 	template <typename TModuleInterface>
 	static TModuleInterface& LoadModuleChecked(const FName InModuleName)

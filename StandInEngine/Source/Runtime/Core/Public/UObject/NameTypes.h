@@ -27,15 +27,12 @@ public:
 	FName(FStringView Name, EFindName FindType = FNAME_Add);
 
 	FString ToString() const;
-	// The engine's way to add the name to a string without building one for it first.
-	void AppendString(FString& Out) const;
 	// Stand-in: the spelling itself, which lives as long as the process.
 	FStringView StandInGetView() const;
 	bool IsNone() const { return Index == 0; }
 	// The index is stable for the life of the process; equal names share it.
 	uint32 GetComparisonIndex() const { return Index; }
 	int32 Compare(const FName& Other) const;
-	bool LexicalLess(const FName& Other) const { return Compare(Other) < 0; }
 
 	friend bool operator==(FName A, FName B) { return A.Index == B.Index; }
 	friend bool operator==(FName A, EName B) { return B == EName::None && A.Index == 0; }

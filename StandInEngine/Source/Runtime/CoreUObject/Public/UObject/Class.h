@@ -112,7 +112,6 @@ public:
 	bool HasAnyFunctionFlags(EFunctionFlags FlagsToCheck) const { return (FunctionFlags & FlagsToCheck) != 0; }
 	bool HasAllFunctionFlags(EFunctionFlags FlagsToCheck) const { return (FunctionFlags & FlagsToCheck) == FlagsToCheck; }
 	FNativeFuncPtr GetNativeFunc() const { return Func; }
-	void SetNativeFunc(FNativeFuncPtr InFunc) { Func = InFunc; }
 	// Runs the thunk on the object with the frame the caller built.
 	void Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL);
 

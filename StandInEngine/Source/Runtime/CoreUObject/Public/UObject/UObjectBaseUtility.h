@@ -9,7 +9,6 @@ public:
 	// "/Package/Path.Object", the outer chain joined as the engine joins it.
 	FString GetPathName() const;
 	UPackage* GetPackage() const;
-	UPackage* GetOutermost() const { return GetPackage(); }
 
 	bool IsA(const UClass* SomeBase) const;
 	template <class T>
