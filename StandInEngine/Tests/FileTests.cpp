@@ -5,6 +5,7 @@
 #include "Misc/FileHelper.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "StandIn/FailingPlatformFile.h"
+#include "StandIn/ProcessSleep.h"
 #include "Support/FileContent.h"
 
 #include <filesystem>
@@ -25,6 +26,22 @@ namespace
 		std::filesystem::create_directories(Dir);
 		return Dir;
 	}
+
+	FString Native(const std::filesystem::path& Path)
+	{
+		return FString(StringConv::Utf8ToUtf16(Path.string()));
+	}
+
+	// Counts the waits instead of sleeping through them.
+	struct FSleepCount
+	{
+		FSleepCount()
+		{
+			StandIn::SetSleepHandler([this](float Seconds) { Waits.push_back(Seconds); });
+		}
+		~FSleepCount() { StandIn::SetSleepHandler(nullptr); }
+		std::vector<float> Waits;
+	};
 
 	// Every message GLog is handed while it exists, as "Category: Verbosity: Message".
 	struct FLogLines : FOutputDevice
@@ -107,4 +124,100 @@ TEST(SaveStringToFile, FailsWhenTheDiskFillsAndCreateDirectoryTreeMakesParents)
 	const FString Path = Nested / TEXT("big.txt");
 	EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(std::u16string(20000, u'x')), *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM));
 	EXPECT_EQ(std::filesystem::file_size(Dir / "a" / "b" / "c" / "big.txt"), 5000u) << "a partial file is left for the caller to deal with";
+}
+
+TEST(FileManagerMove, DeletesTheOldFileAndThenRenamesMakingTheFolderFirst)
+{
+	const std::filesystem::path Dir = TempDir("Move");
+	std::ofstream(Dir / "new.tmp") << "new";
+	std::ofstream(Dir / "old.txt") << "old";
+	FScopedFailingPlatformFile Failing;
+	bool bOldFileThereAtRename = true;
+	Failing->BeforeMoveFile = [&](const TCHAR* To, const TCHAR*) { bOldFileThereAtRename = std::filesystem::exists(StringConv::Utf16ToUtf8(To)); };
+	FLogLines Log;
+
+	EXPECT_TRUE(IFileManager::Get().Move(*Native(Dir / "old.txt"), *Native(Dir / "new.tmp")));
+	EXPECT_TRUE(IFileManager::Get().Move(*Native(Dir / "made" / "here.txt"), *Native(Dir / "old.txt")));
+
+	EXPECT_FALSE(bOldFileThereAtRename) << "two steps: between them there is no file";
+	EXPECT_EQ(ReadFile(Dir / "made" / "here.txt"), "new");
+	EXPECT_FALSE(std::filesystem::exists(Dir / "new.tmp"));
+	EXPECT_FALSE(std::filesystem::exists(Dir / "old.txt"));
+	EXPECT_TRUE(Log.Lines.empty());
+}
+
+TEST(FileManagerMove, ARenameThatFailsIsTriedTenTimesMoreAndTheOldFileIsLost)
+{
+	const std::filesystem::path Dir = TempDir("MoveFails");
+	struct FCase
+	{
+		bool bDoNotRetryOrError;
+		size_t NumWaits;
+		size_t NumLogLines;
+		int32 NumRenames;
+	};
+	for (const FCase& Case : {FCase{false, 10, 11, 11}, FCase{true, 0, 0, 1}})
+	{
+		std::ofstream(Dir / "new.tmp") << "new";
+		std::ofstream(Dir / "old.txt") << "old";
+		FScopedFailingPlatformFile Failing;
+		Failing->bFailMoveFile = true;
+		FSleepCount Sleeps;
+		FLogLines Log;
+
+		EXPECT_FALSE(IFileManager::Get().Move(*Native(Dir / "old.txt"), *Native(Dir / "new.tmp"), true, false, false, Case.bDoNotRetryOrError));
+
+		EXPECT_EQ(Failing->NumMoveFiles, Case.NumRenames);
+		EXPECT_EQ(Sleeps.Waits, std::vector<float>(Case.NumWaits, 0.5f));
+		EXPECT_EQ(Log.Lines.size(), Case.NumLogLines);
+		if (Case.NumLogLines > 0)
+		{
+			EXPECT_EQ(Log.Lines.back(), "LogFileManager: Error: Error moving file '" + (Dir / "new.tmp").string() + "' to '" + (Dir / "old.txt").string() + "'.");
+		}
+		EXPECT_FALSE(std::filesystem::exists(Dir / "old.txt")) << "deleted before the rename failed";
+		EXPECT_EQ(ReadFile(Dir / "new.tmp"), "new");
+	}
+}
+
+TEST(FileManagerMove, AnOldFileThatCannotBeDeletedIsTriedOnceMoreHalfASecondLater)
+{
+	const std::filesystem::path Dir = TempDir("MoveDelete");
+	struct FCase
+	{
+		int32 NumDeletesFailing;
+		bool bMoved;
+		std::vector<std::string> LogLines;
+	};
+	const std::string Old = (Dir / "old.txt").string();
+	const FCase Cases[] = {
+	    {1, true, {"LogFileManager: Warning: DeleteFile was unable to delete '" + Old + "', retrying in .5s...", "LogFileManager: Warning: DeleteFile recovered during retry!"}},
+	    {2, false, {"LogFileManager: Warning: DeleteFile was unable to delete '" + Old + "', retrying in .5s...", "LogFileManager: Error: Error deleting file '" + Old + "'."}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		std::ofstream(Dir / "new.tmp") << "new";
+		std::ofstream(Dir / "old.txt") << "old";
+		FScopedFailingPlatformFile Failing;
+		Failing->NumDeleteFilesToFail = Case.NumDeletesFailing;
+		FSleepCount Sleeps;
+		FLogLines Log;
+
+		EXPECT_EQ(IFileManager::Get().Move(*Native(Dir / "old.txt"), *Native(Dir / "new.tmp")), Case.bMoved);
+
+		EXPECT_EQ(Sleeps.Waits, std::vector<float>{0.5f});
+		EXPECT_EQ(Log.Lines, Case.LogLines);
+		EXPECT_EQ(ReadFile(Dir / "old.txt"), Case.bMoved ? "new" : "old");
+	}
+}
+
+TEST(FileManagerMove, WithoutReplaceAnExistingFileIsStillReplacedAsLinuxRenames)
+{
+	const std::filesystem::path Dir = TempDir("MoveNoReplace");
+	std::ofstream(Dir / "new.tmp") << "new";
+	std::ofstream(Dir / "old.txt") << "old";
+
+	EXPECT_TRUE(IFileManager::Get().Move(*Native(Dir / "old.txt"), *Native(Dir / "new.tmp"), false));
+	EXPECT_FALSE(IFileManager::Get().Move(*Native(Dir / "other.txt"), *Native(Dir / "missing.tmp"), true, false, false, true)) << "no source, no move";
+
+	EXPECT_EQ(ReadFile(Dir / "old.txt"), "new");
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <string>
 #include <unistd.h>
 
@@ -199,4 +200,49 @@ TEST(Paths, TheFileLayerResolvesARelativePathAgainstTheBinariesFolderNotTheWorki
 	EXPECT_FALSE(std::filesystem::exists(Elsewhere / ("StandInPathsTests." + std::to_string(getpid()))));
 	std::filesystem::remove_all(Target);
 	std::filesystem::remove_all(Elsewhere.parent_path());
+}
+
+TEST(Paths, GetPathGetCleanFilenameAndChangeExtensionSplitAtTheLastSlashOrBackslash)
+{
+	struct FCase
+	{
+		const char* Path;
+		const char* Folder;
+		const char* CleanName;
+		const char* AsJson;
+	};
+	const FCase Cases[] = {
+	    {"a/b/c.txt", "a/b", "c.txt", "a/b/c.json"},
+	    {"a\\b.txt", "a", "b.txt", "a\\b.json"},
+	    {"c.txt", "", "c.txt", "c.json"},
+	    {"/file", "", "file", "/file"},
+	    {"a/b/", "a/b", "", "a/b/"},
+	    {"a.d/b", "a.d", "b", "a.d/b"},
+	    {"dir/.hidden", "dir", ".hidden", "dir/.json"},
+	    {"a/b.tar.gz", "a", "b.tar.gz", "a/b.tar.json"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Utf8(FPaths::GetPath(Wide(Case.Path))), Case.Folder) << Case.Path;
+		EXPECT_EQ(Utf8(FPaths::GetCleanFilename(Wide(Case.Path))), Case.CleanName) << Case.Path;
+		EXPECT_EQ(Utf8(FPaths::ChangeExtension(Wide(Case.Path), TEXT(".json"))), Case.AsJson) << Case.Path;
+	}
+	EXPECT_EQ(Utf8(FPaths::ChangeExtension(TEXT("a/b.txt"), TEXT("csv"))), "a/b.csv") << "the dot is added";
+	EXPECT_EQ(Utf8(FPaths::ChangeExtension(TEXT("a/b.txt"), TEXT(""))), "a/b") << "an empty extension removes the old one";
+}
+
+TEST(Paths, CreateTempFilenameNamesAFileThatDoesNotExistWithoutMakingIt)
+{
+	const std::filesystem::path Dir = TempDir("Temp");
+	const FString Folder = Wide(Dir.string());
+
+	const std::string First = Utf8(FPaths::CreateTempFilename(*Folder, TEXT("R.json."), TEXT(".tmp")));
+	const std::string Second = Utf8(FPaths::CreateTempFilename(*Folder, TEXT("R.json."), TEXT(".tmp")));
+	const std::string Default = Utf8(FPaths::CreateTempFilename(*Folder));
+
+	EXPECT_TRUE(std::regex_match(First, std::regex(std::regex_replace(Dir.string(), std::regex("[.]"), "\\.") + "/R\\.json\\.[0-9A-F]{32}\\.tmp"))) << First;
+	EXPECT_NE(First, Second);
+	EXPECT_TRUE(std::regex_match(Default, std::regex(".*/[0-9A-F]{32}\\.tmp"))) << Default;
+	EXPECT_FALSE(std::filesystem::exists(First));
+	std::filesystem::remove_all(Dir);
 }

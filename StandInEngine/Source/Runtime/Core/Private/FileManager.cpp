@@ -4,8 +4,12 @@
 #include "HAL/PlatformFileManager.h"
 #include "Logging/LogMacros.h"
 #include "Misc/Paths.h"
+#include "StandIn/ProcessSleep.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 DEFINE_LOG_CATEGORY_STATIC(LogFileManager, Log, All);
@@ -196,6 +200,47 @@ namespace
 			return Tree ? PlatformFile.CreateDirectoryTree(Path) : PlatformFile.CreateDirectory(Path);
 		}
 		virtual int64 FileSize(const TCHAR* Filename) override { return FPlatformFileManager::Get().GetPlatformFile().FileSize(Filename); }
+		virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool /*EvenIfReadOnly*/, bool /*Attributes*/, bool bDoNotRetryOrError) override
+		{
+			IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
+			const FString Folder = FolderOf(Dest);
+			if (!Folder.IsEmpty())
+			{
+				PlatformFile.CreateDirectoryTree(*Folder);
+			}
+			// The old file goes first, so between the two steps there is none.
+			if (Replace && PlatformFile.FileExists(Dest) && !PlatformFile.DeleteFile(Dest) && !bDoNotRetryOrError)
+			{
+				UE_LOG(LogFileManager, Warning, TEXT("DeleteFile was unable to delete '%s', retrying in .5s..."), Dest);
+				StandIn::Sleep(0.5f);
+				if (!PlatformFile.DeleteFile(Dest))
+				{
+					UE_LOG(LogFileManager, Error, TEXT("Error deleting file '%s'."), Dest);
+					return false;
+				}
+				UE_LOG(LogFileManager, Warning, TEXT("DeleteFile recovered during retry!"));
+			}
+			if (PlatformFile.MoveFile(Dest, Src))
+			{
+				return true;
+			}
+			if (bDoNotRetryOrError)
+			{
+				return false;
+			}
+			for (int32 Retry = 0; Retry < 10; ++Retry)
+			{
+				UE_LOG(LogFileManager, Warning, TEXT("MoveFile was unable to move '%s' to '%s' (error %d), retrying in .5s..."), Src, Dest, errno);
+				StandIn::Sleep(0.5f);
+				if (PlatformFile.MoveFile(Dest, Src))
+				{
+					UE_LOG(LogFileManager, Warning, TEXT("MoveFile recovered during retry!"));
+					return true;
+				}
+			}
+			UE_LOG(LogFileManager, Error, TEXT("Error moving file '%s' to '%s'."), Src, Dest);
+			return false;
+		}
 		virtual void FindFiles(TArray<FString>& FileNames, const TCHAR* Filename, bool Files, bool Directories) override
 		{
 			const std::u16string_view Wildcard(Filename ? Filename : u"");
@@ -234,6 +279,33 @@ void IFileManager::FindFiles(TArray<FString>& FoundFiles, const TCHAR* Directory
 		Pattern = Pattern.IsEmpty() ? FString(TEXT("*")) : Pattern.StartsWith(TEXT(".")) ? TEXT("*") + Pattern : TEXT("*.") + Pattern;
 	}
 	FindFiles(FoundFiles, *(FString(Directory) / Pattern), true, false);
+}
+
+namespace
+{
+	std::mutex SleepMutex;
+	std::function<void(float)> SleepHandler;
+} // namespace
+
+void StandIn::SetSleepHandler(std::function<void(float Seconds)> Handler)
+{
+	std::lock_guard<std::mutex> Lock(SleepMutex);
+	SleepHandler = std::move(Handler);
+}
+
+void StandIn::Sleep(float Seconds)
+{
+	std::function<void(float)> Handler;
+	{
+		std::lock_guard<std::mutex> Lock(SleepMutex);
+		Handler = SleepHandler;
+	}
+	if (Handler)
+	{
+		Handler(Seconds);
+		return;
+	}
+	std::this_thread::sleep_for(std::chrono::duration<float>(Seconds));
 }
 
 IFileManager& IFileManager::Get()

@@ -1,10 +1,12 @@
 #include "Misc/Paths.h"
 
 #include "Containers/StringConv.h"
+#include "HAL/FileManager.h"
 #include "HAL/PlatformProcess.h"
 #include "StandIn/ProjectContext.h"
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,29 @@ namespace
 		}
 		return Climb + AbsolutePath.substr(Ancestor.size());
 	}
+
+	// Where the last '/' or '\' is, or npos.
+	size_t LastSeparator(std::u16string_view Path)
+	{
+		return Path.find_last_of(u"/\\");
+	}
+
+	// 32 hexadecimal digits, as a GUID's default text form.
+	FString NewGuidText()
+	{
+		thread_local std::mt19937_64 Generator(((uint64)std::random_device()() << 32) ^ std::random_device()());
+		const uint64 Halves[2] = {Generator(), Generator()};
+		static const char16_t Digits[] = u"0123456789ABCDEF";
+		std::u16string Text;
+		for (const uint64 Half : Halves)
+		{
+			for (int32 Shift = 60; Shift >= 0; Shift -= 4)
+			{
+				Text += Digits[(Half >> Shift) & 0xF];
+			}
+		}
+		return FString(Text);
+	}
 } // namespace
 
 FString FPaths::ProjectDir()
@@ -150,6 +175,67 @@ FString FPaths::ConvertRelativePathToFull(const FString& InPath)
 	// The engine goes on with the path as it is when it cannot be collapsed.
 	CollapseRelativeDirectories(Full);
 	return FString(Full.empty() ? std::u16string(u"/") : Full);
+}
+
+FString FPaths::ConvertRelativePathToFull(FString&& InPath)
+{
+	return ConvertRelativePathToFull(static_cast<const FString&>(InPath));
+}
+
+FString FPaths::GetPath(const FString& InPath)
+{
+	const size_t Slash = LastSeparator(InPath.GetStdView());
+	return Slash == std::u16string_view::npos ? FString() : InPath.Left((int32)Slash);
+}
+
+FString FPaths::GetPath(FString&& InPath)
+{
+	return GetPath(static_cast<const FString&>(InPath));
+}
+
+FString FPaths::GetCleanFilename(const FString& InPath)
+{
+	const size_t Slash = LastSeparator(InPath.GetStdView());
+	return Slash == std::u16string_view::npos ? InPath : InPath.Mid((int32)Slash + 1);
+}
+
+FString FPaths::GetCleanFilename(FString&& InPath)
+{
+	return GetCleanFilename(static_cast<const FString&>(InPath));
+}
+
+FString FPaths::ChangeExtension(const FString& InPath, const FString& InNewExtension)
+{
+	const std::u16string_view Path = InPath.GetStdView();
+	const size_t Slash = LastSeparator(Path);
+	const size_t Dot = Path.find_last_of(u'.');
+	if (Dot == std::u16string_view::npos || (Slash != std::u16string_view::npos && Dot < Slash))
+	{
+		return InPath;
+	}
+	FString Changed = InPath.Left((int32)Dot);
+	if (!InNewExtension.IsEmpty())
+	{
+		if (InNewExtension.GetStdView()[0] != u'.')
+		{
+			Changed += TEXT(".");
+		}
+		Changed += InNewExtension;
+	}
+	return Changed;
+}
+
+FString FPaths::CreateTempFilename(const TCHAR* Path, const TCHAR* Prefix, const TCHAR* Extension)
+{
+	const FString Folder(Path ? Path : TEXT(""));
+	for (;;)
+	{
+		const FString Candidate = Folder / (FString(Prefix ? Prefix : TEXT("")) + NewGuidText() + (Extension ? Extension : TEXT("")));
+		if (IFileManager::Get().FileSize(*Candidate) < 0)
+		{
+			return Candidate;
+		}
+	}
 }
 
 void StandIn::SetProjectDir(const FString& ProjectDir)

@@ -97,6 +97,11 @@ namespace
 		}
 		virtual bool DeleteFile(const TCHAR* Filename) override { return ::unlink(ToNative(Filename).c_str()) == 0; }
 		virtual bool IsReadOnly(const TCHAR* Filename) override { return ::access(ToNative(Filename).c_str(), W_OK) != 0; }
+		virtual bool MoveFile(const TCHAR* To, const TCHAR* From) override
+		{
+			// rename() replaces To in one step; only the file manager's Move deletes it first.
+			return FileExists(From) && ::rename(ToNative(From).c_str(), ToNative(To).c_str()) == 0;
+		}
 		virtual IFileHandle* OpenRead(const TCHAR* Filename, bool bAllowWrite) override
 		{
 			const int Descriptor = ::open(ToNative(Filename).c_str(), (bAllowWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
@@ -214,6 +219,26 @@ IFileHandle* FFailingPlatformFile::OpenWrite(const TCHAR* Filename, bool bAppend
 		return Inner;
 	}
 	return new FFailingFileHandle(Inner, FailWritesAfterBytes);
+}
+
+bool FFailingPlatformFile::DeleteFile(const TCHAR* Filename)
+{
+	if (NumDeleteFilesToFail > 0)
+	{
+		--NumDeleteFilesToFail;
+		return false;
+	}
+	return Lower->DeleteFile(Filename);
+}
+
+bool FFailingPlatformFile::MoveFile(const TCHAR* To, const TCHAR* From)
+{
+	++NumMoveFiles;
+	if (BeforeMoveFile)
+	{
+		BeforeMoveFile(To, From);
+	}
+	return !bFailMoveFile && Lower->MoveFile(To, From);
 }
 
 bool FFailingPlatformFile::CreateDirectory(const TCHAR* Directory)

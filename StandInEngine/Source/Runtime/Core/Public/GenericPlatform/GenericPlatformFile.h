@@ -30,6 +30,8 @@ public:
 	virtual int64 FileSize(const TCHAR* Filename) = 0;
 	virtual bool DeleteFile(const TCHAR* Filename) = 0;
 	virtual bool IsReadOnly(const TCHAR* Filename) = 0;
+	// Renames From to To, replacing a file at To (POSIX rename); false when From is missing.
+	virtual bool MoveFile(const TCHAR* To, const TCHAR* From) = 0;
 	virtual IFileHandle* OpenRead(const TCHAR* Filename, bool bAllowWrite = false) = 0;
 	virtual IFileHandle* OpenWrite(const TCHAR* Filename, bool bAppend = false, bool bAllowRead = false) = 0;
 	virtual bool DirectoryExists(const TCHAR* Directory) = 0;

@@ -38,6 +38,10 @@ public:
 	virtual bool DirectoryExists(const TCHAR* InDirectory) = 0;
 	virtual bool MakeDirectory(const TCHAR* Path, bool Tree = false) = 0;
 	virtual int64 FileSize(const TCHAR* Filename) = 0;
+	// Dest comes first. With Replace an existing Dest is deleted, then Src renamed over it: two
+	// steps, so Dest is missing in between, and gone when the rename then fails. Failures are
+	// retried and logged unless bDoNotRetryOrError; EvenIfReadOnly and Attributes are not used.
+	virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool Replace = 1, bool EvenIfReadOnly = 0, bool Attributes = 0, bool bDoNotRetryOrError = 0) = 0;
 
 	// Appends the names, without folder, of the files and/or folders that match the last part of
 	// Filename, which may hold the wildcards '*' and '?' ("Saved/Logs/*.log").

@@ -7,3 +7,7 @@
 // For the engine's own types that keep a deprecated member: their special members still copy it.
 #define PRAGMA_DISABLE_DEPRECATION_WARNINGS _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wdeprecated-declarations\"")
 #define PRAGMA_ENABLE_DEPRECATION_WARNINGS _Pragma("GCC diagnostic pop")
+
+// Fields' metadata (ClampMin, ToolTip, ...) is kept wherever editor-only data is: in editor and
+// commandlet builds, not in cooked games.
+#define WITH_METADATA WITH_EDITORONLY_DATA

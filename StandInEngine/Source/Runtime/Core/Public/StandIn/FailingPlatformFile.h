@@ -1,9 +1,13 @@
 #pragma once
 
 // Stand-in only: a platform file that passes everything to the one below it, but can be told to
-// fail folder creation, opening files for writing, or writing past a number of bytes (a full disk).
+// fail folder creation, opening files for writing, writing past a number of bytes (a full disk),
+// deleting or renaming, and can let a test act just before each rename (another process in the
+// same folder).
 #include "GenericPlatform/GenericPlatformFile.h"
 #include "HAL/PlatformFileManager.h"
+
+#include <functional>
 
 class CORE_API FFailingPlatformFile : public IPlatformFile
 {
@@ -12,9 +16,16 @@ public:
 	bool bFailOpenWrite = false;
 	// Writes through handles opened after this is set fail once this many bytes have gone through; -1 never.
 	int64 FailWritesAfterBytes = -1;
+	bool bFailMoveFile = false;
+	// This many DeleteFile calls from now fail, as a delete does when another process removed the
+	// file first.
+	int32 NumDeleteFilesToFail = 0;
+	// Called with MoveFile's To and From before each rename is tried.
+	std::function<void(const TCHAR* To, const TCHAR* From)> BeforeMoveFile;
 
 	int32 NumOpenWrites = 0;
 	int32 NumCreateDirectoryCalls = 0;
+	int32 NumMoveFiles = 0;
 
 	explicit FFailingPlatformFile(IPlatformFile& Inner) { SetLowerLevel(&Inner); }
 
@@ -29,8 +40,9 @@ public:
 
 	virtual bool FileExists(const TCHAR* Filename) override { return Lower->FileExists(Filename); }
 	virtual int64 FileSize(const TCHAR* Filename) override { return Lower->FileSize(Filename); }
-	virtual bool DeleteFile(const TCHAR* Filename) override { return Lower->DeleteFile(Filename); }
+	virtual bool DeleteFile(const TCHAR* Filename) override;
 	virtual bool IsReadOnly(const TCHAR* Filename) override { return Lower->IsReadOnly(Filename); }
+	virtual bool MoveFile(const TCHAR* To, const TCHAR* From) override;
 	virtual IFileHandle* OpenRead(const TCHAR* Filename, bool bAllowWrite = false) override { return Lower->OpenRead(Filename, bAllowWrite); }
 	virtual IFileHandle* OpenWrite(const TCHAR* Filename, bool bAppend = false, bool bAllowRead = false) override;
 	virtual bool DirectoryExists(const TCHAR* Directory) override { return Lower->DirectoryExists(Directory); }

@@ -57,6 +57,7 @@ public:
 		return IsA(T::StaticClass());
 	}
 
+#if WITH_METADATA
 	// The value for the key, or an empty string when the field has none.
 	const FString& GetMetaData(const TCHAR* Key) const;
 	const FString& GetMetaData(const FName& Key) const;
@@ -64,7 +65,11 @@ public:
 	bool HasMetaData(const FName& Key) const;
 	void SetMetaData(const TCHAR* Key, const TCHAR* InValue);
 	// Every key and value of the field's metadata; null when it has none.
-	const TMap<FName, FString>* GetMetaDataMap() const { return MetaDataMap.Num() ? &MetaDataMap : nullptr; }
+	const TMap<FName, FString>* GetMetaDataMap() const
+	{
+		return MetaDataMap.Num() ? &MetaDataMap : nullptr;
+	}
+#endif
 
 	// The next field of the owning struct, in declaration order.
 	FField* Next = nullptr;
