@@ -78,6 +78,18 @@ TEST_P(PluginAutomationTestsInTheEditor, EveryTestPassesAndTheProjectAndSettings
 	EXPECT_LE(Rows, 2u) << AfterRun;
 }
 
+TEST_P(PluginAutomationTestsInTheEditor, AProjectWithoutASavedFolderHasNoneAfterTheRun)
+{
+	FScratchFolder Scratch("KestraneQORINAutomation");
+	const std::filesystem::path Project = MakeProjectCopy(Scratch.Path, GetParam());
+	ASSERT_FALSE(std::filesystem::exists(Project.parent_path() / "Saved"));
+
+	const FEditorRunResult Run = RunStandInEditor({Project.string(), RunAllCommand}, Scratch.Path);
+
+	EXPECT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
+	EXPECT_FALSE(std::filesystem::exists(Project.parent_path() / "Saved")) << "the folders a test made, left empty, go with it";
+}
+
 INSTANTIATE_TEST_SUITE_P(ProjectCopies, PluginAutomationTestsInTheEditor, ::testing::Values("SampleProject", "GoldenProject"));
 
 TEST(PluginAutomationTestsInTheEditor, FiltersPickTestsBySubstringAndAFilterThatMatchesNothingFailsTheRun)

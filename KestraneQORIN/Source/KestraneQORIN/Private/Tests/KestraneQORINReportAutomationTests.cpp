@@ -70,6 +70,13 @@ namespace
 		return Names;
 	}
 
+	bool IsEmptyFolder(const FString& Folder)
+	{
+		TArray<FString> Names;
+		IFileManager::Get().FindFiles(Names, *(Folder / TEXT("*")), true, true);
+		return Names.Num() == 0;
+	}
+
 	// Every line of the report text; each line ends with a line feed.
 	TArray<FString> SplitReportLines(const FString& Text)
 	{
@@ -174,6 +181,7 @@ namespace
 		    , ReportFileName(InSubsystem.ReportFileName)
 		    , FilesBefore(ReportFolderFiles())
 		    , bFolderExisted(FPlatformFileManager::Get().GetPlatformFile().DirectoryExists(*KestraneQORIN::ReportFolder()))
+		    , bSavedFolderExisted(FPlatformFileManager::Get().GetPlatformFile().DirectoryExists(*FPaths::ProjectSavedDir()))
 		{
 		}
 
@@ -183,10 +191,16 @@ namespace
 			{
 				IFileManager::Get().Delete(*(KestraneQORIN::ReportFolder() / Name));
 			}
+			// Only the folders the test made, and only when they are empty again (a real editor's
+			// Saved/ exists before any test and stays).
 			IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();
 			if (!bFolderExisted && PlatformFile.DirectoryExists(*KestraneQORIN::ReportFolder()) && ReportFolderFiles().Num() == 0)
 			{
 				PlatformFile.DeleteDirectory(*KestraneQORIN::ReportFolder());
+			}
+			if (!bSavedFolderExisted && PlatformFile.DirectoryExists(*FPaths::ProjectSavedDir()) && IsEmptyFolder(FPaths::ProjectSavedDir()))
+			{
+				PlatformFile.DeleteDirectory(*FPaths::ProjectSavedDir());
 			}
 			Subsystem.TextureAuditMinSizeMB = TextureAuditMinSizeMB;
 			Subsystem.TextureAuditMaxEntries = TextureAuditMaxEntries;
@@ -216,6 +230,7 @@ namespace
 		FString ReportFileName;
 		TArray<FString> FilesBefore;
 		bool bFolderExisted;
+		bool bSavedFolderExisted;
 		TArray<FString> WrittenFiles;
 	};
 
