@@ -1,65 +1,11 @@
-#include "Commandlets/Commandlet.h"
 #include "Containers/StringConv.h"
-#include "Editor.h"
-#include "StandIn/EditorLifecycle.h"
-#include "Support/CommandletLookup.h"
-#include "Support/ContentFixture.h"
+#include "Support/CommandletFixture.h"
 #include "Support/GoldenProject.h"
-#include "UObject/Class.h"
-#include "UObject/UObjectGlobals.h"
 
-#include <algorithm>
 #include <fstream>
 
-// The pipeline commandlet run in-process on the editor's subsystem, as the launch code runs it.
-namespace
-{
-	class Commandlet : public FContentTest
-	{
-	protected:
-		void SetUp() override
-		{
-			FContentTest::SetUp();
-			StandIn::StartEditor();
-			UClass* Class = FindCommandletClass(TEXT("KestraneQORINCommandlet"));
-			ASSERT_NE(Class, nullptr);
-			Object = NewObject<UCommandlet>(nullptr, Class);
-		}
-
-		void TearDown() override
-		{
-			delete Object;
-			StandIn::StopEditor();
-			FContentTest::TearDown();
-		}
-
-		// Main with the command line the launch code passes: the project argument removed, -run kept.
-		int32 Run(const std::string& Options) { return Object->Main(FString(StringConv::Utf8ToUtf16("-run=KestraneQORIN " + Options))); }
-
-		static UKestraneQORINSubsystem* EditorSubsystem() { return GEditor->GetEditorSubsystem<UKestraneQORINSubsystem>(); }
-		std::vector<std::string> Errors() const { return Log->LinesAt(ELogVerbosity::Error); }
-		std::vector<std::string> LogLinesStartingWith(const std::string& Prefix) const
-		{
-			std::vector<std::string> Lines;
-			for (const std::string& Line : Log->LogLines())
-			{
-				if (Line.rfind(Prefix, 0) == 0)
-				{
-					Lines.push_back(Line);
-				}
-			}
-			return Lines;
-		}
-		std::filesystem::path ReportPath() const { return ReportFolder() / "QORIN_Report_20260314_150926.txt"; }
-		size_t NumFilesIn(const std::filesystem::path& Folder) const
-		{
-			std::error_code Ignored;
-			return std::filesystem::is_directory(Folder, Ignored) ? (size_t)std::distance(std::filesystem::recursive_directory_iterator(Folder), {}) : 0u;
-		}
-
-		UCommandlet* Object = nullptr;
-	};
-} // namespace
+// The pipeline commandlet's report, settings and saving, run in-process.
+using Commandlet = FCommandletTest;
 
 TEST_F(Commandlet, ItsReportIsTheMenusFullReportByteForByteOnTheGoldenProject)
 {
@@ -69,7 +15,7 @@ TEST_F(Commandlet, ItsReportIsTheMenusFullReportByteForByteOnTheGoldenProject)
 		float MinSizeMB;
 		int32 MaxEntries;
 	};
-	const FCase Cases[] = {{"-unattended -nullrhi", 1.0f, 100}, {"-MinSizeMB=2.5 -maxentries=3 -Json -Csv", 2.5f, 3}};
+	const FCase Cases[] = {{"-unattended -AllowCommandletRendering", 1.0f, 100}, {"-MinSizeMB=2.5 -maxentries=3 -Json -Csv", 2.5f, 3}};
 	AddGoldenProject();
 	for (const FCase& Case : Cases)
 	{
@@ -102,90 +48,6 @@ TEST_F(Commandlet, ItsReportIsTheMenusFullReportByteForByteOnTheGoldenProject)
 	}
 	EditorSubsystem()->RunFullOptimizationReport();
 	EXPECT_EQ(ReadFile(ReportPath()), GoldenReport("FullReport.txt"));
-}
-
-TEST_F(Commandlet, BudgetsHoldAtTheirValueFailJustAboveItAndEachExceededOneLogsALine)
-{
-	// The golden project: 54438571 texture bytes, the largest 22369621, 9 at 1 MB, 3 non-streaming,
-	// 6 expensive materials. MB budgets are exact binary fractions here, so at and over are exact.
-	struct FCase
-	{
-		const char* Options;
-		int32 ExitCode;
-		std::vector<std::string> Exceeded;
-		const char* Summary;
-	};
-	const FCase Cases[] = {
-	    {"", 0, {}, "Budgets: 0 checked, 0 exceeded"},
-	    {"-BudgetTextureMB=51.91666698455810546875 -BudgetLargestTextureMB=21.33333301544189453125 -BudgetLargeTextures=9 -BudgetNonStreaming=3 "
-	     "-BudgetExpensiveMaterials=6",
-	     0,
-	     {},
-	     "Budgets: 5 checked, 0 exceeded"},
-	    {"-BudgetTextureMB=51.9166660308837890625", 1, {"Budget exceeded: TextureMB 51.92 MB > 51.92 MB"}, "Budgets: 1 checked, 1 exceeded"},
-	    {"-BudgetLargestTextureMB=21.333332061767578125", 1, {"Budget exceeded: LargestTextureMB 21.33 MB > 21.33 MB"}, "Budgets: 1 checked, 1 exceeded"},
-	    {"-BudgetLargeTextures=8", 1, {"Budget exceeded: LargeTextures 9 > 8"}, "Budgets: 1 checked, 1 exceeded"},
-	    {"-budgetnonstreaming=2", 1, {"Budget exceeded: NonStreaming 3 > 2"}, "Budgets: 1 checked, 1 exceeded"},
-	    {"-BudgetExpensiveMaterials=5", 1, {"Budget exceeded: ExpensiveMaterials 6 > 5"}, "Budgets: 1 checked, 1 exceeded"},
-	    {"-BudgetNonStreaming=0 -BudgetTextureMB=50 -BudgetLargeTextures=100 -BudgetExpensiveMaterials=0",
-	     1,
-	     {"Budget exceeded: TextureMB 51.92 MB > 50.00 MB", "Budget exceeded: NonStreaming 3 > 0", "Budget exceeded: ExpensiveMaterials 6 > 0"},
-	     "Budgets: 4 checked, 3 exceeded"},
-	};
-	AddGoldenProject();
-	for (const FCase& Case : Cases)
-	{
-		Log->Messages.clear();
-
-		EXPECT_EQ(Run(Case.Options), Case.ExitCode) << Case.Options;
-
-		EXPECT_EQ(Errors(), Case.Exceeded) << Case.Options;
-		EXPECT_EQ(LogLinesStartingWith("Budgets: "), std::vector<std::string>{Case.Summary}) << Case.Options;
-		// An exceeded budget still leaves the whole report.
-		EXPECT_EQ(ReadFile(ReportPath()), GoldenReport("FullReport.txt")) << Case.Options;
-	}
-}
-
-TEST_F(Commandlet, ABadOptionEndsTheRunWithOneLineNamingItAndNothingWritten)
-{
-	struct FCase
-	{
-		const char* Options;
-		const char* Named;
-	};
-	const FCase Cases[] = {
-	    {"-BudgetTextures=3", "-BudgetTextures=3"},
-	    {"-Budget=3", "-Budget=3"},
-	    {"-MinSizeMB=abc", "-MinSizeMB=abc"},
-	    {"-MinSizeMB=1.5MB", "-MinSizeMB=1.5MB"},
-	    {"-MinSizeMB", "-MinSizeMB"},
-	    {"-MaxEntries=1.5", "-MaxEntries=1.5"},
-	    {"-MaxEntries=", "-MaxEntries="},
-	    {"-BudgetLargeTextures=2.5", "-BudgetLargeTextures=2.5"},
-	    {"-BudgetNonStreaming=99999999999", "-BudgetNonStreaming=99999999999"},
-	    {"-BudgetTextureMB=-1", "-BudgetTextureMB=-1"},
-	    {"-BudgetExpensiveMaterials=-2", "-BudgetExpensiveMaterials=-2"},
-	    {"-BudgetLargestTextureMB", "-BudgetLargestTextureMB"},
-	    {"-Json=", "-Json="},
-	    {"-Csv=", "-Csv="},
-	    {"-NoFile=1", "-NoFile=1"},
-	    // The first bad one in command-line order is the one named.
-	    {"-Json -MaxEntries=x -MinSizeMB=y", "-MaxEntries=x"},
-	};
-	AddGoldenProject();
-	for (const FCase& Case : Cases)
-	{
-		Log->Messages.clear();
-
-		EXPECT_EQ(Run(Case.Options), 2) << Case.Options;
-
-		const std::vector<std::string> Lines = Errors();
-		ASSERT_EQ(Lines.size(), 1u) << Case.Options;
-		EXPECT_NE(Lines[0].find(std::string(Case.Named) + ":"), std::string::npos) << Lines[0];
-		EXPECT_TRUE(Log->LogLines().empty()) << Case.Options;
-		EXPECT_TRUE(EditorSubsystem()->ReportBuffer.IsEmpty()) << Case.Options;
-		EXPECT_EQ(NumFilesIn(ProjectDir), 0u) << Case.Options;
-	}
 }
 
 TEST_F(Commandlet, SettingsAreClampedAsTheDetailsPanelClampsThemAndOnlyForTheRun)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads a full report and its JSON and CSV exports with Python's own parsers and checks that they
 agree: the JSON's figures are the report's, its first rows are the report's rows, and the CSV holds
-the JSON's texture rows. Further arguments are paths that must come back unchanged among the rows.
+the JSON's texture rows. Further arguments are paths that must come back unchanged among the rows,
+and --junit=PATH a JUnit file that must parse and hold one case per budget of the JSON.
 Prints what disagrees and exits 1, or exits 0."""
 
 import csv
@@ -9,6 +10,7 @@ import io
 import json
 import re
 import sys
+import xml.etree.ElementTree as ElementTree
 
 
 def fail(message):
@@ -49,18 +51,19 @@ def report_figures(lines):
 
 
 def main():
-    report_path, json_path, csv_path, *expected_paths = sys.argv[1:]
+    junit_paths = [arg[len("--junit="):] for arg in sys.argv[1:] if arg.startswith("--junit=")]
+    report_path, json_path, csv_path, *expected_paths = [arg for arg in sys.argv[1:] if not arg.startswith("--junit=")]
     with open(report_path, encoding="utf-8", newline="") as report_file:
         report = report_figures(report_file.read().split("\n"))
     with open(json_path, "rb") as json_file:
         raw = json_file.read()
-    if raw.startswith(b"\xef\xbb\xbf"):
-        fail("the JSON starts with a byte-order mark")
+    if raw.startswith(b"\xef\xbb\xbf") or not raw.endswith(b"}\n"):
+        fail("the JSON starts with a byte-order mark or does not end with a line feed")
     data = json.loads(raw.decode("utf-8"))
     with open(csv_path, "rb") as csv_file:
         raw_csv = csv_file.read()
-    if raw_csv.startswith(b"\xef\xbb\xbf") or b"\r" in raw_csv:
-        fail("the CSV has a byte-order mark or carriage returns")
+    if raw_csv.startswith(b"\xef\xbb\xbf") or not raw_csv.endswith(b"\r\n"):
+        fail("the CSV has a byte-order mark or does not end its last line with CRLF")
     table = list(csv.reader(io.StringIO(raw_csv.decode("utf-8"), newline="")))
 
     expect(sorted(data.keys()), sorted(["version", "project", "time", "settings", "textures", "materials", "budgets"]), "JSON keys")
@@ -72,6 +75,14 @@ def main():
     expect(f"{textures['totalBytes'] / 1048576:.2f}", report["totalMB"], "textures.totalBytes in MB")
     expect(textures["atThreshold"], report["atThreshold"], "textures.atThreshold")
     expect(textures["nonStreamingNonUI"], report["nonStreamingNonUI"], "textures.nonStreamingNonUI")
+    for section in (textures, data["materials"]):
+        if not (isinstance(section["loadFailures"], int) and section["loadFailures"] >= 0):
+            fail(f"loadFailures: {section['loadFailures']!r}")
+    for budget in data["budgets"]:
+        if budget["name"].endswith("MB"):
+            expect(budget["value"], budget["valueBytes"] / 1048576, f"{budget['name']} value in MB")
+        elif not (isinstance(budget["value"], int) and isinstance(budget["budget"], int)):
+            fail(f"a count budget's figures are integers: {budget!r}")
     expect(len(textures["rows"]), textures["atThreshold"], "one texture row per texture at the threshold")
     expect(data["materials"]["scanned"], report["materials"], "materials.scanned")
     expect(data["materials"]["expensive"], report["expensive"], "materials.expensive")
@@ -96,6 +107,13 @@ def main():
     for path in expected_paths:
         if path not in texture_paths and path not in material_paths:
             fail(f"missing or changed path: {path!r}")
+    for junit_path in junit_paths:
+        suites = ElementTree.parse(junit_path).getroot()
+        expect([suite.get("name") for suite in suites.iter("testsuite")], ["KestraneQORIN"], "JUnit suites")
+        cases = [case.get("name") for case in suites.iter("testcase")]
+        expect(cases, ["Report"] + [budget["name"] for budget in data["budgets"]], "JUnit cases")
+        failed = [case.get("name") for case in suites.iter("testcase") if case.find("failure") is not None]
+        expect(failed, [budget["name"] for budget in data["budgets"] if budget["exceeded"]], "JUnit failures")
     print(f"ok: {len(textures['rows'])} texture rows, {len(data['materials']['rows'])} material rows")
 
 

@@ -94,11 +94,13 @@ TEST_F(CommandletPipeline, OnACopyOfSampleProjectItSavesTheMenusFullReportByteFo
 
 TEST_F(CommandletPipeline, ItsExportsParseWithPythonAndGiveTheReportsFiguresAndRows)
 {
-	const FEditorRunResult Run =
-	    RunStandInEditor({CopySampleProject("Exports"), "-run=KestraneQORIN", "--now", Now, "-AllowCommandletRendering", "-MaxEntries=2", "-Json", "-Csv"}, Root);
+	const FEditorRunResult Run = RunStandInEditor({CopySampleProject("Exports"), "-run=KestraneQORIN", "-AllowCommandletRendering", "--now", Now, "-MaxEntries=2", "-Json", "-Csv",
+	                                               "-JUnit", "-BudgetTextureMB=300", "-BudgetNonStreaming=100"},
+	                                              Root);
 
-	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
-	const auto [bPassed, Output] = CheckExports(SavedFile("Exports", ".txt"), SavedFile("Exports", ".json"), SavedFile("Exports", ".csv"));
+	ASSERT_EQ(Run.ExitCode, 1) << Run.StdOut << Run.StdErr;
+	const auto [bPassed, Output] =
+	    CheckExports(SavedFile("Exports", ".txt"), SavedFile("Exports", ".json"), SavedFile("Exports", ".csv"), {"--junit=" + SavedFile("Exports", ".xml").string()});
 	EXPECT_TRUE(bPassed) << Output;
 	EXPECT_NE(ReadFile(SavedFile("Exports", ".json")).find("\"project\": \"Exports\""), std::string::npos);
 }
@@ -115,7 +117,7 @@ TEST_F(CommandletPipeline, PathsWithNonAsciiCharactersQuotesAndBackslashesComeBa
 		{ "objectPath": "/Game/Matériaux/M_\"Verre\"\\Teinté.M_\"Verre\"\\Teinté", "class": "Material", "blendMode": "BLEND_Translucent" }
 	] })");
 
-	const FEditorRunResult Run = RunStandInEditor({Project, "-run=KestraneQORIN", "--now", Now, "-AllowCommandletRendering", "-Json=Out/Report.json", "-Csv=Out/Rows.csv"}, Root);
+	const FEditorRunResult Run = RunStandInEditor({Project, "-run=KestraneQORIN", "-AllowCommandletRendering", "--now", Now, "-Json=Out/Report.json", "-Csv=Out/Rows.csv"}, Root);
 
 	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
 	const auto [bPassed, Output] = CheckExports(SavedFile("Hostile", ".txt"), Root / "Hostile" / "Out" / "Report.json", Root / "Hostile" / "Out" / "Rows.csv",
@@ -131,12 +133,12 @@ TEST_F(CommandletPipeline, TheProcessExitsWithTheCommandletsResult)
 		std::vector<std::string> Options;
 		int ExitCode;
 	};
-	const FCase Cases[] = {{{"-BudgetNonStreaming=1000"}, 0}, {{"-BudgetNonStreaming=0"}, 1}, {{"-BudgetTextureMB=lots"}, 2}};
+	const FCase Cases[] = {{{"-BudgetNonStreaming=1000"}, 0}, {{"-BudgetNonStreaming=0"}, 1}, {{"-BudgetTextureMB=lots"}, 2}, {{"-help"}, 0}};
 	int CaseIndex = 0;
 	for (const FCase& Case : Cases)
 	{
 		const std::string Name = "Exit" + std::to_string(CaseIndex++);
-		std::vector<std::string> Args = {CopySampleProject(Name), "-run=KestraneQORIN", "--now", Now, "-AllowCommandletRendering"};
+		std::vector<std::string> Args = {CopySampleProject(Name), "-run=KestraneQORIN", "-AllowCommandletRendering", "--now", Now};
 		Args.insert(Args.end(), Case.Options.begin(), Case.Options.end());
 
 		const FEditorRunResult Run = RunStandInEditor(Args, Root);
@@ -155,4 +157,43 @@ TEST_F(CommandletPipeline, OnTheGoldenProjectItWritesTheGoldenReportAndExportsBy
 	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("GoldenProject", ".txt")), "FullReport.txt"));
 	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("GoldenProject", ".json")), "FullReport.json"));
 	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("GoldenProject", ".csv")), "FullReport.csv"));
+}
+
+TEST_F(CommandletPipeline, WithoutARendererItRefusesInOneLineAfterHelpAndTheOptionsAndWritesNothing)
+{
+	struct FCase
+	{
+		std::vector<std::string> Options;
+		int ExitCode;
+		std::string Line;
+	};
+	const std::string NoRenderer = "Error: The Kestrane QORIN commandlet measures textures, which needs a renderer: add -AllowCommandletRendering and do not give -nullrhi "
+	                               "(on a machine without a GPU also add -warp on Windows with D3D12, or -AllowCPUDevices with Vulkan).";
+	const FCase Cases[] = {
+	    {{"-Json", "-BudgetNonStreaming=0"}, 2, NoRenderer},
+	    {{"-AllowCommandletRendering", "-nullrhi", "-Json"}, 2, NoRenderer},
+	    {{"-Jason"}, 2, "Error: Bad option -Jason: not an option of this commandlet; did you mean -Json[=PATH]?"},
+	    {{"-help"}, 0, ""},
+	};
+	int CaseIndex = 0;
+	for (const FCase& Case : Cases)
+	{
+		const std::string Name = "NoRenderer" + std::to_string(CaseIndex++);
+		std::vector<std::string> Args = {CopySampleProject(Name), "-run=KestraneQORIN", "--now", Now};
+		Args.insert(Args.end(), Case.Options.begin(), Case.Options.end());
+
+		const FEditorRunResult Run = RunStandInEditor(Args, Root);
+
+		EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Case.Options[0] << "\n" << Run.StdOut << Run.StdErr;
+		std::vector<std::string> Errors;
+		for (const std::string& Line : PluginLines(Run.StdOut))
+		{
+			if (Line.rfind("Error: ", 0) == 0)
+			{
+				Errors.push_back(Line);
+			}
+		}
+		EXPECT_EQ(Errors, Case.Line.empty() ? std::vector<std::string>{} : std::vector<std::string>{Case.Line}) << Case.Options[0] << "\n" << Run.StdOut;
+		EXPECT_FALSE(std::filesystem::exists(Root / Name / "Saved")) << Case.Options[0];
+	}
 }

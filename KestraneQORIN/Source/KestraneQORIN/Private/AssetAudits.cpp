@@ -88,9 +88,11 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 	const int32 RowLimit = (Rows == EKestraneQORINAuditRows::Listed && MaxEntries > 0) ? MaxEntries : 0;
 	TArray<FKestraneQORINTextureRow>& Kept = Result.Rows;
 
+	int32 NumMeasured = 0;
 	auto AuditTexture = [&](const FAssetData& AssetData, UObject* Object)
 	{
 		UTexture2D* Texture = static_cast<UTexture2D*>(Object);
+		++NumMeasured;
 #if WITH_EDITOR
 		// A texture the scan has just loaded is still compiling, and until its build is finished
 		// everything read of it is the engine's 32x32 placeholder's.
@@ -149,6 +151,7 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 		}
 	};
 	Result.NumScanned = ScanAssetsOfClass(TEXT("Texture2D"), UTexture2D::StaticClass(), LOCTEXT("ScanningTextures", "Kestrane QORIN: scanning textures\u2026"), AuditTexture);
+	Result.NumLoadFailures = Result.NumScanned - NumMeasured;
 
 	Kept.Sort(RowComesFirst);
 	return Result;
@@ -184,7 +187,8 @@ FKestraneQORINMaterialAuditResult KestraneQORIN::AuditMaterials(EKestraneQORINAu
 			Row.bExpensive = bExpensive;
 		}
 	};
-	ScanAssetsOfClass(TEXT("Material"), UMaterial::StaticClass(), LOCTEXT("ScanningMaterials", "Kestrane QORIN: scanning materials\u2026"), AuditMaterial);
+	const int32 NumListed = ScanAssetsOfClass(TEXT("Material"), UMaterial::StaticClass(), LOCTEXT("ScanningMaterials", "Kestrane QORIN: scanning materials\u2026"), AuditMaterial);
+	Result.NumLoadFailures = NumListed - Result.NumScanned;
 	return Result;
 }
 

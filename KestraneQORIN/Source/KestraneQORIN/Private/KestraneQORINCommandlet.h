@@ -5,8 +5,8 @@
 #include "KestraneQORINCommandlet.generated.h"
 
 /**
- * Runs the full optimization report in a build pipeline, holds its figures to budgets and exports them as JSON and CSV.
- * UnrealEditor-Cmd <Project>.uproject -run=KestraneQORIN [options] -unattended -nullrhi
+ * Runs the full optimization report in a build pipeline, holds its figures to budgets and exports them as JSON, CSV and JUnit XML.
+ * UnrealEditor-Cmd <Project>.uproject -run=KestraneQORIN -AllowCommandletRendering -unattended [options]; -help lists the options.
  */
 UCLASS()
 class UKestraneQORINCommandlet : public UCommandlet
@@ -16,7 +16,7 @@ class UKestraneQORINCommandlet : public UCommandlet
 public:
 	UKestraneQORINCommandlet();
 
-	// 0 when every budget holds, 1 when one is exceeded or a file could not be saved, 2 for a bad
-	// option.
+	// 0 when every budget holds (or for -help), 1 when one is exceeded or a file could not be
+	// saved, 2 for a bad option or a run without a renderer.
 	virtual int32 Main(const FString& Params) override;
 };

@@ -17,6 +17,8 @@ struct FKestraneQORINMaterialAuditResult
 {
 	// Materials that loaded and were examined.
 	int32 NumScanned = 0;
+	// Records listed that did not load as a material, so were not examined.
+	int32 NumLoadFailures = 0;
 	int32 NumExpensive = 0;
 
 	// Every material examined, in the registry's order; empty unless the audit was asked for rows.

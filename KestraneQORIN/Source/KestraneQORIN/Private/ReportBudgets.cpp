@@ -1,5 +1,6 @@
 #include "ReportBudgets.h"
 
+#include "Misc/CString.h"
 #include "ReportMegabytes.h"
 
 namespace
@@ -22,6 +23,13 @@ namespace
 			break;
 		}
 		return 0;
+	}
+
+	// A megabyte figure as the report and the exceeded line print it, so a budget copied from a
+	// report holds against that report.
+	FString PrintMegabytes(int64 Bytes)
+	{
+		return FString::Printf(TEXT("%.2f"), KestraneQORIN::BytesToMB(Bytes));
 	}
 } // namespace
 
@@ -50,28 +58,14 @@ bool KestraneQORIN::IsMegabyteBudget(EKestraneQORINBudget Budget)
 	return Budget == EKestraneQORINBudget::TextureMB || Budget == EKestraneQORINBudget::LargestTextureMB;
 }
 
-bool KestraneQORIN::FindBudget(const FString& Name, EKestraneQORINBudget& OutBudget)
-{
-	for (uint8 Index = 0; Index < (uint8)EKestraneQORINBudget::Num; ++Index)
-	{
-		const EKestraneQORINBudget Budget = (EKestraneQORINBudget)Index;
-		if (Name.Equals(GetBudgetName(Budget), ESearchCase::IgnoreCase))
-		{
-			OutBudget = Budget;
-			return true;
-		}
-	}
-	return false;
-}
-
-FKestraneQORINBudgetCheck KestraneQORIN::CheckBudget(EKestraneQORINBudget Budget, double Limit, const FKestraneQORINFullReportResult& Report)
+FKestraneQORINBudgetCheck KestraneQORIN::CheckBudget(EKestraneQORINBudget Budget, const FKestraneQORINBudgetLimit& Limit, const FKestraneQORINFullReportResult& Report)
 {
 	FKestraneQORINBudgetCheck Check;
 	Check.Budget = Budget;
 	Check.Value = FigureOf(Budget, Report);
 	Check.Limit = Limit;
-	// Bytes against the budget in bytes, so a texture of exactly the budget holds it.
-	Check.bExceeded = IsMegabyteBudget(Budget) ? (double)Check.Value > Limit * KestraneQORIN::BytesPerMB : (double)Check.Value > Limit;
+	const double Figure = IsMegabyteBudget(Budget) ? FCString::Atod(*PrintMegabytes(Check.Value)) : (double)Check.Value;
+	Check.bExceeded = Figure > Limit.Limit;
 	return Check;
 }
 
@@ -79,7 +73,7 @@ FString KestraneQORIN::DescribeExceededBudget(const FKestraneQORINBudgetCheck& C
 {
 	if (IsMegabyteBudget(Check.Budget))
 	{
-		return FString::Printf(TEXT("Budget exceeded: %s %.2f MB > %.2f MB"), GetBudgetName(Check.Budget), (double)Check.Value / KestraneQORIN::BytesPerMB, Check.Limit);
+		return FString::Printf(TEXT("Budget exceeded: %s %s MB > %s MB"), GetBudgetName(Check.Budget), *PrintMegabytes(Check.Value), *Check.Limit.Text);
 	}
-	return FString::Printf(TEXT("Budget exceeded: %s %d > %d"), GetBudgetName(Check.Budget), (int32)Check.Value, (int32)Check.Limit);
+	return FString::Printf(TEXT("Budget exceeded: %s %lld > %s"), GetBudgetName(Check.Budget), (long long)Check.Value, *Check.Limit.Text);
 }

@@ -18,15 +18,23 @@ enum class EKestraneQORINBudget : uint8
 	Num,
 };
 
+// A budget as the command line gives it.
+struct FKestraneQORINBudgetLimit
+{
+	// Megabytes for a megabyte budget, a count otherwise.
+	double Limit = 0.0;
+	// The number as typed, which the exceeded line repeats.
+	FString Text;
+};
+
 // One budget held against the report's figure.
 struct FKestraneQORINBudgetCheck
 {
 	EKestraneQORINBudget Budget = EKestraneQORINBudget::TextureMB;
 	// Bytes for a megabyte budget, a count otherwise.
 	int64 Value = 0;
-	// Megabytes for a megabyte budget, a count otherwise.
-	double Limit = 0.0;
-	// Only a figure above its budget fails it.
+	FKestraneQORINBudgetLimit Limit;
+	// Only a figure above its budget fails it; a megabyte figure as the report prints it.
 	bool bExceeded = false;
 };
 
@@ -34,12 +42,11 @@ namespace KestraneQORIN
 {
 	// The budget's name as its option spells it after "Budget", e.g. "TextureMB".
 	const TCHAR* GetBudgetName(EKestraneQORINBudget Budget);
-	// Megabyte budgets are compared in bytes and shown in megabytes; the others are counts.
+	// Megabyte budgets are held against the figure in megabytes; the others are counts.
 	bool IsMegabyteBudget(EKestraneQORINBudget Budget);
-	// The budget of that name, compared without regard to case; false for none.
-	bool FindBudget(const FString& Name, EKestraneQORINBudget& OutBudget);
 
-	FKestraneQORINBudgetCheck CheckBudget(EKestraneQORINBudget Budget, double Limit, const FKestraneQORINFullReportResult& Report);
-	// "Budget exceeded: TextureMB 51.92 MB > 50.00 MB", or with counts "... LargeTextures 9 > 4".
+	FKestraneQORINBudgetCheck CheckBudget(EKestraneQORINBudget Budget, const FKestraneQORINBudgetLimit& Limit, const FKestraneQORINFullReportResult& Report);
+	// "Budget exceeded: TextureMB 51.92 MB > 50 MB", or with counts "... LargeTextures 9 > 4": the
+	// figure as the report prints it, the budget as given.
 	FString DescribeExceededBudget(const FKestraneQORINBudgetCheck& Check);
 } // namespace KestraneQORIN

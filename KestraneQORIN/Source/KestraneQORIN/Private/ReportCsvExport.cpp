@@ -36,7 +36,8 @@ namespace
 
 FString KestraneQORIN::MakeTextureRowsCsv(const FKestraneQORINTextureAuditResult& Textures)
 {
-	FString Csv = TEXT("Path,Bytes,SizeX,SizeY,PixelFormat,LODGroup,Streaming\n");
+	// RFC 4180 ends every record, the last too, with CRLF.
+	FString Csv = TEXT("Path,Bytes,SizeX,SizeY,PixelFormat,LODGroup,Streaming\r\n");
 	for (const FKestraneQORINTextureRow& Row : Textures.Rows)
 	{
 		AppendField(Csv, Row.Path);
@@ -44,7 +45,7 @@ FString KestraneQORIN::MakeTextureRowsCsv(const FKestraneQORINTextureAuditResult
 		AppendField(Csv, FString(GetPixelFormatString(Row.PixelFormat)));
 		Csv += TEXT(",");
 		AppendField(Csv, FString(UTexture::GetTextureGroupString(Row.LODGroup)));
-		Csv += Row.bStreaming ? TEXT(",true\n") : TEXT(",false\n");
+		Csv += Row.bStreaming ? TEXT(",true\r\n") : TEXT(",false\r\n");
 	}
 	return Csv;
 }

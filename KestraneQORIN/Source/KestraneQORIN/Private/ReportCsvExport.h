@@ -5,7 +5,7 @@
 
 namespace KestraneQORIN
 {
-	// Every texture row of the audit as CSV (RFC 4180, line feeds), with a header line; the values
+	// Every texture row of the audit as CSV (RFC 4180: CRLF line ends), with a header line; the values
 	// are those of the JSON export.
 	FString MakeTextureRowsCsv(const FKestraneQORINTextureAuditResult& Textures);
 } // namespace KestraneQORIN

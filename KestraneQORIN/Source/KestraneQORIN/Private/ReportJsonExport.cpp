@@ -20,6 +20,7 @@ namespace
 		Writer.WriteValue(TEXT("totalBytes"), Textures.TotalBytes);
 		Writer.WriteValue(TEXT("atThreshold"), Textures.NumAtThreshold);
 		Writer.WriteValue(TEXT("nonStreamingNonUI"), Textures.NumNonStreamingNonUI);
+		Writer.WriteValue(TEXT("loadFailures"), Textures.NumLoadFailures);
 		Writer.WriteArrayStart(TEXT("rows"));
 		for (const FKestraneQORINTextureRow& Row : Textures.Rows)
 		{
@@ -45,6 +46,7 @@ namespace
 		Writer.WriteObjectStart(TEXT("materials"));
 		Writer.WriteValue(TEXT("scanned"), Materials.NumScanned);
 		Writer.WriteValue(TEXT("expensive"), Materials.NumExpensive);
+		Writer.WriteValue(TEXT("loadFailures"), Materials.NumLoadFailures);
 		Writer.WriteArrayStart(TEXT("rows"));
 		for (const FKestraneQORINMaterialRow& Row : Materials.Rows)
 		{
@@ -66,15 +68,17 @@ namespace
 		{
 			Writer.WriteObjectStart();
 			Writer.WriteValue(TEXT("name"), FString(KestraneQORIN::GetBudgetName(Check.Budget)));
+			// Megabytes as doubles, with the exact bytes beside them; counts as integers.
 			if (KestraneQORIN::IsMegabyteBudget(Check.Budget))
 			{
-				Writer.WriteValue(TEXT("value"), (double)Check.Value / KestraneQORIN::BytesPerMB);
-				Writer.WriteValue(TEXT("budget"), Check.Limit);
+				Writer.WriteValue(TEXT("value"), KestraneQORIN::BytesToMB(Check.Value));
+				Writer.WriteValue(TEXT("valueBytes"), Check.Value);
+				Writer.WriteValue(TEXT("budget"), Check.Limit.Limit);
 			}
 			else
 			{
 				Writer.WriteValue(TEXT("value"), (int32)Check.Value);
-				Writer.WriteValue(TEXT("budget"), (int32)Check.Limit);
+				Writer.WriteValue(TEXT("budget"), (int32)Check.Limit.Limit);
 			}
 			Writer.WriteValue(TEXT("exceeded"), Check.bExceeded);
 			Writer.WriteObjectEnd();
@@ -101,5 +105,7 @@ FString KestraneQORIN::MakeReportJson(const FKestraneQORINFullReportResult& Repo
 	WriteBudgets(*Writer, Budgets);
 	Writer->WriteObjectEnd();
 	Writer->Close();
+	// A text file's last line ends like the others.
+	Json += TEXT("\n");
 	return Json;
 }

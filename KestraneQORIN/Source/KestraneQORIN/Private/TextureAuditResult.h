@@ -25,6 +25,8 @@ struct FKestraneQORINTextureAuditResult
 
 	// Records the registry listed, whether they loaded or not.
 	int32 NumScanned = 0;
+	// Records listed that did not load as a texture, so were not measured.
+	int32 NumLoadFailures = 0;
 	int64 TotalBytes = 0;
 	// The largest single texture measured, listed or not.
 	int64 LargestBytes = 0;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "ReportBudgets.h"
+
+// The files a run can export beside its report, in the order they are written.
+enum class EKestraneQORINExport : uint8
+{
+	Json,
+	Csv,
+	// Written last: it says whether the others were saved.
+	JUnit,
+	Num,
+};
+
+// An export as the command line asks for it.
+struct FKestraneQORINExportOption
+{
+	bool bWanted = false;
+	// The option's path without its quotes; empty for the report's name with the export's extension.
+	FString Path;
+	// The option as typed, for an error line.
+	FString Given;
+};
+
+// What the command line asks of one run; settings it does not give keep the subsystem's defaults.
+struct FKestraneQORINCommandletOptions
+{
+	bool bHelp = false;
+	TOptional<float> MinSizeMB;
+	TOptional<int32> MaxEntries;
+	bool bNoFile = false;
+	FKestraneQORINExportOption Exports[(int32)EKestraneQORINExport::Num];
+	TOptional<FKestraneQORINBudgetLimit> Budgets[(int32)EKestraneQORINBudget::Num];
+};
+
+namespace KestraneQORIN
+{
+	// Reads the commandlet's command line against the option table. -help (or -?) anywhere asks for
+	// the help alone. Refused, with one error line naming it: an argument that is not a switch
+	// (but for a bare "...Commandlet" token), a switch within two letters of one of ours or a prefix
+	// of one, an option given twice, a value of the wrong kind or out of its range. Switches that
+	// are nowhere near ours belong to the engine and pass. False when refused.
+	bool ReadCommandletOptions(const FString& Params, FKestraneQORINCommandletOptions& OutOptions);
+
+	// The option table as -help shows it, one line each, and as the engine's help fields hold it.
+	TArray<FString> DescribeCommandletOptions();
+	void GetCommandletOptionHelp(TArray<FString>& OutNames, TArray<FString>& OutDescriptions);
+
+	const TCHAR* GetExportOptionName(EKestraneQORINExport Export);
+	// With its dot: ".json".
+	const TCHAR* GetExportExtension(EKestraneQORINExport Export);
+} // namespace KestraneQORIN

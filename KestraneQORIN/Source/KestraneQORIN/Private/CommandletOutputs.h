@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "CommandletOptions.h"
+
+namespace KestraneQORIN
+{
+	// Where an export is written, as a full path: at the option's path (a relative one is in the
+	// project folder), or beside the report under its name with the export's extension.
+	FString GetExportPath(const FKestraneQORINExportOption& Export, EKestraneQORINExport Which, const FString& ReportPath);
+
+	// False after one error line when two outputs of the run (the report unless -NoFile, and each
+	// export asked for) are one file: their full, normalised paths compared without regard to case,
+	// as a Windows or macOS disk compares them.
+	bool CheckOutputsDistinct(const FKestraneQORINCommandletOptions& Options, const FString& ReportPath);
+} // namespace KestraneQORIN

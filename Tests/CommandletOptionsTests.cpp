@@ -1,0 +1,209 @@
+#include "AssetRegistry/ARFilter.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "AssetRegistry/IAssetRegistry.h"
+#include "Containers/StringConv.h"
+#include "Modules/ModuleManager.h"
+#include "StandIn/AssetRegistryContent.h"
+#include "Support/CommandletFixture.h"
+#include "Support/GoldenProject.h"
+#include "UObject/Class.h"
+#include "UObject/UnrealType.h"
+
+// The commandlet's command line: read against one option table, refused whole before anything is
+// searched or written, or shown with -help.
+namespace
+{
+	class CommandletOptions : public FCommandletTest
+	{
+	protected:
+		// The golden project on a registry that, as in a commandlet, lists nothing until searched.
+		void AddUnsearchedGoldenProject()
+		{
+			StandIn::FAssetRegistryContent::DeferGatherUntilSearch();
+			AddGoldenProject();
+		}
+
+		static int32 NumTexturesListed()
+		{
+			FARFilter Filter;
+			FTopLevelAssetPath ClassPath;
+			ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(TEXT("Texture2D")));
+			Filter.ClassPaths.Add(ClassPath);
+			TArray<FAssetData> Assets;
+			FModuleManager::LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get().GetAssets(Filter, Assets, true);
+			return Assets.Num();
+		}
+
+		std::string ReportLine(const std::string& Prefix) const
+		{
+			for (const std::string& Line : SplitLines(ReadFile(ReportPath())))
+			{
+				if (Line.rfind(Prefix, 0) == 0)
+				{
+					return Line;
+				}
+			}
+			return "<none>";
+		}
+	};
+
+	const std::string ReportName = "Saved/KestraneQORIN/QORIN_Report_20260314_150926";
+} // namespace
+
+TEST_F(CommandletOptions, ABadArgumentOrOptionEndsTheRunWithOneLineNamingItBeforeAnythingIsSearchedOrWritten)
+{
+	struct FCase
+	{
+		std::string Options;
+		std::string Named;
+	};
+	const std::string Absolute = (ProjectDir / "Out" / "x.csv").string();
+	const FCase Cases[] = {
+	    // Not switches: a forgotten dash, a path after a space instead of '='.
+	    {"BudgetTextureMB=100", "Bad argument BudgetTextureMB=100:"},
+	    {"-Json out.json", "Bad argument out.json:"},
+	    // Typos of ours: within two letters, or the start of one.
+	    {"-Jason", "-Jason:"},
+	    {"-NoFiles", "-NoFiles:"},
+	    {"-MinSize=5", "-MinSize=5:"},
+	    {"-Csvv", "-Csvv:"},
+	    {"-JUnt=x.xml", "-JUnt=x.xml:"},
+	    {"-hlep", "-hlep:"},
+	    {"-BudgetTextures=3", "-BudgetTextures=3:"},
+	    {"-Budget=3", "-Budget=3:"},
+	    {"-BudgetFoo=3", "-BudgetFoo=3:"},
+	    // Given twice, whatever the case.
+	    {"-MaxEntries=5 -maxentries=6", "-maxentries=6:"},
+	    {"-Json -Json=Out/R.json", "-Json=Out/R.json:"},
+	    // Numbers: plain decimals, ASCII digits, finite; counts whole; budgets in their range.
+	    {"-MinSizeMB=abc", "-MinSizeMB=abc:"},
+	    {"-MinSizeMB=1.5MB", "-MinSizeMB=1.5MB:"},
+	    {"-MinSizeMB", "-MinSizeMB:"},
+	    {"-MinSizeMB=1e3", "-MinSizeMB=1e3:"},
+	    {"-MinSizeMB=1.2.3", "-MinSizeMB=1.2.3:"},
+	    {"-MinSizeMB=.", "-MinSizeMB=.:"},
+	    {"-MinSizeMB=+", "-MinSizeMB=+:"},
+	    {"-MinSizeMB=1\xC2\xB2", "-MinSizeMB=1\xC2\xB2:"},
+	    {"-MinSizeMB=inf", "-MinSizeMB=inf:"},
+	    {"-BudgetTextureMB=" + std::string(400, '9'), std::string(400, '9') + ":"},
+	    {"-MaxEntries=1.5", "-MaxEntries=1.5:"},
+	    {"-MaxEntries=", "-MaxEntries=:"},
+	    {"-BudgetLargeTextures=2.5", "-BudgetLargeTextures=2.5:"},
+	    {"-BudgetNonStreaming=2147483648", "-BudgetNonStreaming=2147483648:"},
+	    {"-BudgetTextureMB=-1", "-BudgetTextureMB=-1:"},
+	    {"-BudgetExpensiveMaterials=-2", "-BudgetExpensiveMaterials=-2:"},
+	    {"-BudgetLargestTextureMB", "-BudgetLargestTextureMB:"},
+	    {"-Json=", "-Json=:"},
+	    {"-Csv=", "-Csv=:"},
+	    {"-JUnit=", "-JUnit=:"},
+	    {"-NoFile=1", "-NoFile=1:"},
+	    // Two outputs that are one file, compared as full paths without regard to case.
+	    {"-Json=out.dat -Csv=out.dat", "-Json=out.dat and -Csv=out.dat would write one file"},
+	    {"-Json=Out/A.json -JUnit=out/./a.JSON", "-Json=Out/A.json and -JUnit=out/./a.JSON would write one file"},
+	    {"-Csv=" + Absolute + " -JUnit=Out/Sub/../x.csv", "-Csv=" + Absolute + " and -JUnit=Out/Sub/../x.csv would write one file"},
+	    {"-Json=" + ReportName + ".txt", "the text report and -Json=" + ReportName + ".txt would write one file"},
+	    {"-Json -JUnit=" + ReportName + ".json", "-Json and -JUnit=" + ReportName + ".json would write one file"},
+	    // The first bad switch in command-line order is the one named.
+	    {"-Json -MaxEntries=x -MinSizeMB=y", "-MaxEntries=x:"},
+	};
+	AddUnsearchedGoldenProject();
+	for (const FCase& Case : Cases)
+	{
+		Log->Messages.clear();
+
+		EXPECT_EQ(Run(Case.Options), 2) << Case.Options;
+
+		const std::vector<std::string> Lines = Errors();
+		ASSERT_EQ(Lines.size(), 1u) << Case.Options;
+		EXPECT_NE(Lines[0].find(Case.Named), std::string::npos) << Lines[0];
+		EXPECT_TRUE(Log->LogLines().empty()) << Case.Options;
+		EXPECT_EQ(NumTexturesListed(), 0) << Case.Options << ": the registry was searched";
+		EXPECT_EQ(NumFilesIn(ProjectDir), 0u) << Case.Options;
+	}
+}
+
+TEST_F(CommandletOptions, TheEnginesOwnSwitchesAndABareCommandletTokenPass)
+{
+	const std::string Options = "KestraneQORINCommandlet -unattended -AllowCommandletRendering -stdout -FullStdOutLogOutput -log -abslog=Run.log -NoLogTimes "
+	                            "-UTF8Output -ini:Engine:[Core.Log]:LogKestraneQORIN=Verbose -warp -AllowCPUDevices -AllowSoftwareRendering -NoTextureStreaming "
+	                            "-asynctexturecompilation=off -buildmachine -CrashForUAT -nosplash -nopause -ddc=NoShared -NoShaderCompile -vulkan -d3d12 -sm6";
+	AddUnsearchedGoldenProject();
+
+	EXPECT_EQ(Run(Options), 0);
+
+	EXPECT_TRUE(Errors().empty()) << Errors()[0];
+	EXPECT_EQ(ReadFile(ReportPath()), GoldenReport("FullReport.txt"));
+}
+
+TEST_F(CommandletOptions, NamesAreReadWithoutRegardToCase)
+{
+	AddGoldenProject();
+
+	EXPECT_EQ(Run("-minsizemb=2.5 -MAXENTRIES=3 -nofile -JSON -bUdGeTlArGeTeXtUrEs=100"), 0);
+
+	const std::string Json = ReadFile(BesideReport(".json"));
+	EXPECT_NE(Json.find("\"textureAuditMinSizeMB\": 2.5,"), std::string::npos) << Json;
+	EXPECT_NE(Json.find("\"textureAuditMaxEntries\": 3\n"), std::string::npos) << Json;
+	EXPECT_NE(Json.find("\"name\": \"LargeTextures\""), std::string::npos) << Json;
+	EXPECT_EQ(ReadFile(ReportPath()), "<missing>");
+}
+
+TEST_F(CommandletOptions, HelpShowsTheUsageAndEveryOptionAndDoesNothingElse)
+{
+	AddUnsearchedGoldenProject();
+	for (const char* Options : {"-help", "-?", "-HELP -Jason -Json=", "-MaxEntries=1.5 -?"})
+	{
+		Log->Messages.clear();
+
+		EXPECT_EQ(Run(Options), 0) << Options;
+
+		const std::vector<std::string> Shown = Log->LinesAt(ELogVerbosity::Display);
+		std::string Text;
+		for (const std::string& Line : Shown)
+		{
+			Text += Line + "\n";
+		}
+		for (const char* Expected :
+		     {"Usage: UnrealEditor-Cmd <Project>.uproject -run=KestraneQORIN -AllowCommandletRendering", "-help, -?", "-MinSizeMB=F", "Clamped to 0.01..100", "-MaxEntries=N",
+		      "Clamped to 0..5000", "-NoFile", "-Json[=PATH]", "-Csv[=PATH]", "-JUnit[=PATH]", "-BudgetTextureMB=F", "-BudgetLargestTextureMB=F", "-BudgetLargeTextures=N",
+		      "-BudgetNonStreaming=N", "-BudgetExpensiveMaterials=N", "Exit codes: 0", "2 a bad option or no renderer"})
+		{
+			EXPECT_NE(Text.find(Expected), std::string::npos) << Options << ": " << Expected << "\n" << Text;
+		}
+		EXPECT_TRUE(Errors().empty()) << Options;
+		EXPECT_TRUE(Log->LogLines().empty()) << Options;
+		EXPECT_EQ(NumTexturesListed(), 0) << Options;
+		EXPECT_EQ(NumFilesIn(ProjectDir), 0u) << Options;
+	}
+}
+
+TEST_F(CommandletOptions, SettingsAreClampedToTheRangeTheirReflectedPropertiesGive)
+{
+	AddGoldenProject();
+	FProperty* MaxEntries = UKestraneQORINSubsystem::StaticClass()->FindPropertyByName(FName(TEXT("TextureAuditMaxEntries")));
+	ASSERT_NE(MaxEntries, nullptr);
+	struct FCase
+	{
+		const char* Options;
+		const char* ClampMax;
+		const char* MinSizeLine;
+		const char* MaxEntriesLine;
+	};
+	const FCase Cases[] = {
+	    {"-MinSizeMB=0 -MaxEntries=99999", "5000", "\"textureAuditMinSizeMB\": 0.01,", "\"textureAuditMaxEntries\": 5000\n"},
+	    {"-MinSizeMB=-3 -MaxEntries=-5", "5000", "\"textureAuditMinSizeMB\": 0.01,", "\"textureAuditMaxEntries\": 0\n"},
+	    {"-MinSizeMB=+1000 -MaxEntries=99999", "7", "\"textureAuditMinSizeMB\": 100,", "\"textureAuditMaxEntries\": 7\n"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		MaxEntries->SetMetaData(TEXT("ClampMax"), *FString(StringConv::Utf8ToUtf16(Case.ClampMax)));
+		std::filesystem::remove_all(ReportFolder());
+
+		EXPECT_EQ(Run(std::string(Case.Options) + " -Json"), 0) << Case.Options;
+
+		const std::string Json = ReadFile(BesideReport(".json"));
+		EXPECT_NE(Json.find(Case.MinSizeLine), std::string::npos) << Case.Options << "\n" << Json;
+		EXPECT_NE(Json.find(Case.MaxEntriesLine), std::string::npos) << Case.Options << "\n" << Json;
+	}
+	MaxEntries->SetMetaData(TEXT("ClampMax"), TEXT("5000"));
+}
