@@ -127,8 +127,9 @@ namespace KestraneQORINBench
 			}
 			UCommandlet* Commandlet = NewObject<UCommandlet>(nullptr, CommandletClass);
 			// Budgets no content reaches, so every run checks all five and succeeds.
-			const FString Params = TEXT("-run=KestraneQORIN -Json -Csv -BudgetTextureMB=1000000000000 -BudgetLargestTextureMB=1000000 -BudgetLargeTextures=2000000000 "
-			                            "-BudgetNonStreaming=2000000000 -BudgetExpensiveMaterials=2000000000");
+			const FString Params =
+			    TEXT("-run=KestraneQORIN -AllowCommandletRendering -Json -Csv -BudgetTextureMB=1000000000000 -BudgetLargestTextureMB=1000000 -BudgetLargeTextures=2000000000 "
+			         "-BudgetNonStreaming=2000000000 -BudgetExpensiveMaterials=2000000000");
 			int32 Result = 0;
 			for (auto _ : State)
 			{
