@@ -385,7 +385,7 @@ bool KestraneQORIN::ReadCommandletOptions(const FString& Params, FKestraneQORINC
 		// "UnrealEditor-Cmd P.uproject KestraneQORINCommandlet" is the engine's other way to name it.
 		if (!Token.EndsWith(TEXT("Commandlet"), ESearchCase::IgnoreCase))
 		{
-			UE_LOG(LogKestraneQORIN, Error, TEXT("Bad argument %s: not an option (each option starts with a dash, e.g. -Json=%s)"), *Token, *Token);
+			UE_LOG(LogKestraneQORIN, Error, TEXT("Bad argument %s: not an option (each option starts with a dash, and a path follows its option's '=', as in -Json=PATH)"), *Token);
 			return false;
 		}
 	}
