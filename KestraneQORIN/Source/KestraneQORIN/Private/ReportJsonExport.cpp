@@ -105,7 +105,7 @@ FString KestraneQORIN::MakeReportJson(const FKestraneQORINFullReportResult& Repo
 	WriteBudgets(*Writer, Budgets);
 	Writer->WriteObjectEnd();
 	Writer->Close();
-	// A text file's last line ends like the others.
-	Json += TEXT("\n");
+	// A text file's last line ends like the others: the writer ends its lines with LINE_TERMINATOR.
+	Json += LINE_TERMINATOR;
 	return Json;
 }
