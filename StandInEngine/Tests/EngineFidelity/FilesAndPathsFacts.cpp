@@ -20,12 +20,8 @@ namespace FilesAndPathsFacts
 	};
 } // namespace FilesAndPathsFacts
 
-static_assert(std::is_same_v<decltype(static_cast<FString (*)(const FString&)>(&FPaths::GetPath)), FString (*)(const FString&)> &&
-                  std::is_same_v<decltype(static_cast<FString (*)(FString&&)>(&FPaths::GetPath)), FString (*)(FString&&)>,
-              "FPaths::GetPath is static, for a const FString& and an FString&&, and returns FString");
-static_assert(std::is_same_v<decltype(static_cast<FString (*)(const FString&)>(&FPaths::GetCleanFilename)), FString (*)(const FString&)> &&
-                  std::is_same_v<decltype(static_cast<FString (*)(FString&&)>(&FPaths::GetCleanFilename)), FString (*)(FString&&)>,
-              "FPaths::GetCleanFilename is static, for a const FString& and an FString&&, and returns FString");
+static_assert(std::is_same_v<decltype(&FPaths::GetPath), FString (*)(const FString&)>, "FPaths::GetPath(const FString&) is static and returns FString");
+static_assert(std::is_same_v<decltype(&FPaths::GetCleanFilename), FString (*)(const FString&)>, "FPaths::GetCleanFilename(const FString&) is static and returns FString");
 static_assert(std::is_same_v<decltype(&FPaths::ChangeExtension), FString (*)(const FString&, const FString&)>,
               "FPaths::ChangeExtension(const FString&, const FString&) is static and returns FString");
 static_assert(std::is_same_v<decltype(&FPaths::CreateTempFilename), FString (*)(const TCHAR*, const TCHAR*, const TCHAR*)>,

@@ -25,11 +25,8 @@ static_assert(
 	    {
 		    Text.FindChar(TEXT('='), Index)
 		    } -> std::same_as<bool>;
-	    {
-		    Text.FindLastChar(TEXT('/'), Index)
-		    } -> std::same_as<bool>;
     },
-    "FString::FindChar and FindLastChar(TCHAR, int32&) are const and return bool");
+    "FString::FindChar(TCHAR, int32&) is const and returns bool");
 static_assert(
     requires(const FString& Text) {
 	    {

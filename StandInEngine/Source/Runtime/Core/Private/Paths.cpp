@@ -188,20 +188,10 @@ FString FPaths::GetPath(const FString& InPath)
 	return Slash == std::u16string_view::npos ? FString() : InPath.Left((int32)Slash);
 }
 
-FString FPaths::GetPath(FString&& InPath)
-{
-	return GetPath(static_cast<const FString&>(InPath));
-}
-
 FString FPaths::GetCleanFilename(const FString& InPath)
 {
 	const size_t Slash = LastSeparator(InPath.GetStdView());
 	return Slash == std::u16string_view::npos ? InPath : InPath.Mid((int32)Slash + 1);
-}
-
-FString FPaths::GetCleanFilename(FString&& InPath)
-{
-	return GetCleanFilename(static_cast<const FString&>(InPath));
 }
 
 FString FPaths::ChangeExtension(const FString& InPath, const FString& InNewExtension)

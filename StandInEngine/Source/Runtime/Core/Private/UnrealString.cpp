@@ -168,13 +168,6 @@ bool FString::FindChar(TCHAR Char, int32& OutIndex) const
 	return OutIndex != INDEX_NONE;
 }
 
-bool FString::FindLastChar(TCHAR Char, int32& OutIndex) const
-{
-	const size_t Position = Data.rfind(Char);
-	OutIndex = Position == std::u16string::npos ? INDEX_NONE : (int32)Position;
-	return OutIndex != INDEX_NONE;
-}
-
 FString FString::Left(int32 Count) const
 {
 	return FString(Data.substr(0, (size_t)std::clamp(Count, 0, Len())));

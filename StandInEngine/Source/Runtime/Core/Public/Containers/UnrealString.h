@@ -230,7 +230,6 @@ public:
 	int32 Find(const FString& SubStr, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase, ESearchDir::Type SearchDir = ESearchDir::FromStart,
 	           int32 StartPosition = INDEX_NONE) const;
 	bool FindChar(TCHAR Char, int32& OutIndex) const;
-	bool FindLastChar(TCHAR Char, int32& OutIndex) const;
 	FString Left(int32 Count) const;
 	FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
 	FString Right(int32 Count) const;

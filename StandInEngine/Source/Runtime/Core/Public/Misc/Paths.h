@@ -21,10 +21,8 @@ public:
 
 	// Everything before the last '/' or '\', without it; empty when there is none.
 	static CORE_API FString GetPath(const FString& InPath);
-	static CORE_API FString GetPath(FString&& InPath);
 	// The part after the last '/' or '\'.
 	static CORE_API FString GetCleanFilename(const FString& InPath);
-	static CORE_API FString GetCleanFilename(FString&& InPath);
 	// Replaces the extension after the last '.' of the file name; a path without one comes back
 	// unchanged, a missing dot is added, and an empty new extension removes the old one with its dot.
 	static CORE_API FString ChangeExtension(const FString& InPath, const FString& InNewExtension);
