@@ -48,7 +48,8 @@ function(plugin_module_unity Target)
 			set_property(TARGET ${Unity} PROPERTY ${Property} "${Values}")
 		endif()
 	endforeach()
-	# Batch size 0: every source in one file, in the order given above.
+	# Batch size 0: every source in one file, in the order given above. UBT would cut a module of
+	# more than twice 384 KiB into several files; one file is then the stricter test.
 	set_target_properties(${Unity} PROPERTIES
 		CXX_VISIBILITY_PRESET hidden
 		UNITY_BUILD ON

@@ -135,3 +135,4 @@ static_assert(GetFormatStatus<int32>(TEXT("%dx%d")) == EStatus::MoreDirectivesTh
 static_assert(GetFormatStatus<int32, int32>(TEXT("%d")) == EStatus::Ok, "arguments after the last directive are accepted");
 static_assert(GetFormatStatus<int32>(TEXT("%y")) == EStatus::UnknownDirective && GetFormatStatus<int32>(TEXT("50%")) == EStatus::UnknownDirective,
               "an unknown or unfinished directive is rejected");
+static_assert(!std::is_convertible_v<const TCHAR*, UE::Core::TCheckedFormatString<TCHAR, int32>>, "a checked format is a literal array, not a pointer");

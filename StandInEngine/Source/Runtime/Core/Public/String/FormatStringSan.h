@@ -295,14 +295,14 @@ namespace UE::Core
 
 namespace UE::Core::Private
 {
-	// Without the check: any format that converts to a character pointer.
+	// Without the check the format must still be a literal array, as the engine asserts.
 	template <typename CharType>
 	class TUncheckedFormatString
 	{
 	public:
-		template <typename FmtType>
-		TUncheckedFormatString(const FmtType& InFormat)
-		    : Format(static_cast<const CharType*>(InFormat))
+		template <SIZE_T N>
+		TUncheckedFormatString(const CharType (&InFormat)[N])
+		    : Format(InFormat)
 		{
 		}
 
