@@ -1,7 +1,9 @@
 #include "CoreMinimal.h"
+#include "Containers/EnumAsByte.h"
 #include "Containers/StringConv.h"
 #include "Misc/DateTime.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace
@@ -19,6 +21,28 @@ TEST(Printf, FormatsTheDirectivesTheEngineCodeUses)
 	EXPECT_EQ(Utf8(FString::Printf(TEXT("%d"), (int64)1 << 40)), "1099511627776");
 	EXPECT_EQ(Utf8(FString::Printf(TEXT("%.2f MB"), 4294967296.0 * 9.5367431640625e-07)), "4096.00 MB");
 	EXPECT_EQ(Utf8(FString::Printf(TEXT("%5s|%-5s|"), TEXT("ab"), TEXT("cd"))), "   ab|cd   |");
+}
+
+TEST(Printf, ArgumentsAfterTheLastDirectiveAreIgnored)
+{
+	EXPECT_EQ(Utf8(FString::Printf(TEXT("%d|"), 7, 8)), "7|");
+	EXPECT_EQ(Utf8(FString::Printf(TEXT("none"), TEXT("unused"))), "none");
+}
+
+TEST(Printf, IntegerDirectivesTakeEnumsEnumAsByteAndPointers)
+{
+	enum EShade : uint8
+	{
+		Shade_Light,
+		Shade_Dark,
+	};
+	const int32 Target = 0;
+	const void* Pointer = &Target;
+	char Expected[32];
+	std::snprintf(Expected, sizeof(Expected), "%llx", (unsigned long long)(uintptr_t)Pointer);
+
+	EXPECT_EQ(Utf8(FString::Printf(TEXT("%d %u"), TEnumAsByte<EShade>(Shade_Dark), Shade_Dark)), "1 1");
+	EXPECT_EQ(Utf8(FString::Printf(TEXT("%llx"), Pointer)), Expected);
 }
 
 TEST(Printf, StringArgumentsAreCopiedVerbatimEvenWhenTheyHoldDirectives)

@@ -1,6 +1,7 @@
 // Facts about Core's declarations that the plugin relies on.
 #include "CoreMinimal.h"
 #include "Containers/Array.h"
+#include "Containers/EnumAsByte.h"
 #include "HAL/PlatformProcess.h"
 #include "Misc/App.h"
 #include "Misc/FileHelper.h"
@@ -9,6 +10,7 @@
 #include "Misc/SlowTask.h"
 #include "Modules/ModuleManager.h"
 #include "ProfilingDebugging/ResourceSize.h"
+#include "String/FormatStringSan.h"
 
 #include <string_view>
 #include <type_traits>
@@ -75,3 +77,62 @@ static_assert(
 static_assert(std::is_same_v<decltype(&FApp::CanEverRender), bool (*)()>, "FApp::CanEverRender() is static and returns bool");
 static_assert(std::is_same_v<decltype(&IsAllowCommandletRendering), bool (*)()>, "IsAllowCommandletRendering() is a free function returning bool");
 static_assert(std::u16string_view(LINE_TERMINATOR) == u"\n", "LINE_TERMINATOR is the platform's line end: \"\\n\" on Linux (\"\\r\\n\" on Windows)");
+
+// The engine's compile-time format check (String/FormatStringSan.h): what each directive takes.
+namespace CoreFacts
+{
+	enum class EScoped : uint8
+	{
+		First,
+	};
+	enum EUnscoped
+	{
+		Unscoped_First,
+	};
+
+	DEFINE_LOG_CATEGORY_STATIC(LogCoreFacts, Log, All);
+
+	// Compiled, never run: extra arguments pass the check in both.
+	[[maybe_unused]] FString PrintfWithAnExtraArgument()
+	{
+		return FString::Printf(TEXT("%d"), 1, 2);
+	}
+	[[maybe_unused]] void LogWithAnExtraArgument()
+	{
+		UE_LOG(LogCoreFacts, Log, TEXT("%s"), TEXT("shown"), TEXT("ignored"));
+	}
+} // namespace CoreFacts
+
+using UE::Core::Private::FormatStringSan::EStatus;
+using UE::Core::Private::FormatStringSan::GetFormatStatus;
+
+static_assert(GetFormatStatus<int8, uint16, int64, bool>(TEXT("%d %i %u %x")) == EStatus::Ok, "%d, %i, %u and %x take any integer");
+static_assert(GetFormatStatus<CoreFacts::EScoped, CoreFacts::EUnscoped, TEnumAsByte<CoreFacts::EUnscoped>, const void*>(TEXT("%d %d %u %x")) == EStatus::Ok,
+              "%d and its kin take enums, TEnumAsByte and pointers");
+static_assert(GetFormatStatus<double>(TEXT("%d")) == EStatus::IntegerDirectiveGivenANonInteger && GetFormatStatus<FString>(TEXT("%u")) == EStatus::IntegerDirectiveGivenANonInteger,
+              "%d and its kin reject floating point and class types");
+static_assert(GetFormatStatus<const TCHAR*, TCHAR*>(TEXT("%s %s")) == EStatus::Ok, "%s takes a TCHAR pointer");
+static_assert(GetFormatStatus<FString>(TEXT("%s")) == EStatus::StringDirectiveGivenANonTCharPointer &&
+                  GetFormatStatus<const ANSICHAR*>(TEXT("%s")) == EStatus::StringDirectiveGivenANonTCharPointer &&
+                  GetFormatStatus<TYPE_OF_NULLPTR>(TEXT("%s")) == EStatus::StringDirectiveGivenANonTCharPointer,
+              "%s takes nothing but a TCHAR pointer: not an FString, a char pointer or nullptr");
+static_assert(GetFormatStatus<const ANSICHAR*>(TEXT("%hs")) == EStatus::Ok && GetFormatStatus<const TCHAR*>(TEXT("%hs")) == EStatus::AnsiStringDirectiveGivenANonCharPointer,
+              "%hs takes a char pointer and nothing else");
+static_assert(GetFormatStatus<TCHAR>(TEXT("%c")) == EStatus::Ok && GetFormatStatus<int32>(TEXT("%c")) == EStatus::CharDirectiveGivenANonTChar, "%c takes a TCHAR");
+static_assert(GetFormatStatus<float, double, double>(TEXT("%f %e %g")) == EStatus::Ok && GetFormatStatus<int32>(TEXT("%f")) == EStatus::FloatDirectiveGivenANonFloat,
+              "%f, %e and %g take float or double, not an integer");
+static_assert(GetFormatStatus<const void*>(TEXT("%p")) == EStatus::Ok && GetFormatStatus<int64>(TEXT("%p")) == EStatus::PointerDirectiveGivenANonPointer, "%p takes a pointer");
+static_assert(GetFormatStatus<>(TEXT("100%% done")) == EStatus::Ok && GetFormatStatus<int32>(TEXT("%%%d%%")) == EStatus::Ok, "%% takes no argument");
+static_assert(GetFormatStatus<double, int32, uint32>(TEXT("%-08.3f|%+5d|%#x")) == EStatus::Ok, "flags, width and precision leave the directive's argument as it was");
+static_assert(GetFormatStatus<int32, const TCHAR*>(TEXT("%*s")) == EStatus::Ok && GetFormatStatus<int32, int32, double>(TEXT("%*.*f")) == EStatus::Ok,
+              "a * width or precision takes an integer before the value");
+static_assert(GetFormatStatus<const TCHAR*>(TEXT("%*s")) == EStatus::StarGivenANonInteger && GetFormatStatus<int32>(TEXT("%*d")) == EStatus::MoreDirectivesThanArguments,
+              "a * width wants an integer and counts as an argument");
+static_assert(GetFormatStatus<int64, uint64, long, int16, SIZE_T, int64>(TEXT("%lld %llu %ld %hd %zu %I64d")) == EStatus::Ok,
+              "length modifiers (ll, l, h, z, I64) leave an integer directive an integer directive");
+static_assert(GetFormatStatus<int32>(TEXT("%dx%d")) == EStatus::MoreDirectivesThanArguments && GetFormatStatus<>(TEXT("%s")) == EStatus::MoreDirectivesThanArguments,
+              "a directive without its argument is rejected");
+static_assert(GetFormatStatus<int32, int32>(TEXT("%d")) == EStatus::Ok, "arguments after the last directive are accepted");
+static_assert(GetFormatStatus<int32>(TEXT("%y")) == EStatus::UnknownDirective && GetFormatStatus<int32>(TEXT("50%")) == EStatus::UnknownDirective,
+              "an unknown or unfinished directive is rejected");
+static_assert(!std::is_convertible_v<const TCHAR*, UE::Core::TCheckedFormatString<TCHAR, int32>>, "a checked format is a literal array, not a pointer");

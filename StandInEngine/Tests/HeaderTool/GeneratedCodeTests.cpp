@@ -65,6 +65,21 @@ TEST(GeneratedCode, GeneratedBodyDeclaresTheReflectionMembersConstructorsDestruc
 	                  "\tfriend struct Z_Construct_UClass_UThing_Statics;\n");
 }
 
+TEST(GeneratedCode, TheWarningItSwitchesOffIsRestoredBeforeTheFilesAUnityFileIncludesAfterIt)
+{
+	const std::string Cpp = GeneratedCpp(ThingWith("\tUPROPERTY(EditAnywhere)\n\tint32 Value;\n"));
+
+	const size_t Push = Cpp.find("#pragma GCC diagnostic push\n");
+	const size_t Ignore = Cpp.find("#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n");
+	const size_t LastOffset = Cpp.rfind("offsetof(");
+	const size_t Pop = Cpp.rfind("#pragma GCC diagnostic pop\n");
+	ASSERT_NE(Pop, std::string::npos);
+	EXPECT_LT(Push, Ignore);
+	EXPECT_LT(Ignore, LastOffset);
+	EXPECT_LT(LastOffset, Pop);
+	EXPECT_EQ(Cpp.size(), Pop + std::string("#pragma GCC diagnostic pop\n").size()) << "the pop ends the file";
+}
+
 TEST(GeneratedCode, ThunkFinishesTheEmptyFrameAndCallsTheMemberOnTheObject)
 {
 	const std::string Cpp = GeneratedCpp(ThingWith("\tUFUNCTION()\n\tvoid Run();\n"));

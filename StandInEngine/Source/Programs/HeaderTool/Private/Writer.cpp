@@ -258,7 +258,9 @@ namespace HeaderTool
 			Out << "#include \"" << Header.IncludePath << "\"\n";
 		}
 		Out << "\n#include <iterator>\n\n";
+		// Pushed and popped: in a unity file the module's own sources follow this one.
 		Out << "// The offsets of members of classes with virtual functions, which both compilers compute.\n";
+		Out << "#pragma GCC diagnostic push\n";
 		Out << "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\n";
 		Out << "static UPackage* " << PackageFunction(Module) << "()\n{\n";
 		Out << "\tstatic UPackage* Package = StandIn::CodeGen::ConstructUPackage({" << Literal(PackageName(Module)) << ", "
@@ -271,6 +273,7 @@ namespace HeaderTool
 				WriteClass(Out, Class, Module);
 			}
 		}
+		Out << "\n#pragma GCC diagnostic pop\n";
 		return Out.str();
 	}
 } // namespace HeaderTool

@@ -370,23 +370,25 @@ namespace UE::Core::Private
 			case u'o':
 			{
 				const FFormatArg& Arg = TakeArg();
-				if (Arg.Kind != FFormatArg::Int && Arg.Kind != FFormatArg::UInt && Arg.Kind != FFormatArg::Char)
+				// The engine's check lets an integer directive take a pointer too: its address.
+				if (Arg.Kind != FFormatArg::Int && Arg.Kind != FFormatArg::UInt && Arg.Kind != FFormatArg::Char && Arg.Kind != FFormatArg::Pointer)
 				{
 					FormatMismatch(Format, "integer directive given a non-integer argument");
 				}
+				const uint64 Bits = Arg.Kind == FFormatArg::Int ? (uint64)Arg.I : (Arg.Kind == FFormatArg::Pointer ? (uint64)(uintptr_t)Arg.P : Arg.U);
 				const bool bSignedConversion = Conversion == u'd' || Conversion == u'i';
 				if (CDirective.size() == 1 && (bSignedConversion || Conversion == u'u'))
 				{
 					// A bare %d or %u, the usual case, needs none of the C library's formatting.
-					const std::to_chars_result Result = bSignedConversion ? std::to_chars(Buffer, Buffer + sizeof(Buffer), (long long)Arg.I)
-					                                                      : std::to_chars(Buffer, Buffer + sizeof(Buffer), (unsigned long long)Arg.U);
+					const std::to_chars_result Result = bSignedConversion ? std::to_chars(Buffer, Buffer + sizeof(Buffer), (long long)Bits)
+					                                                      : std::to_chars(Buffer, Buffer + sizeof(Buffer), (unsigned long long)Bits);
 					AppendAscii(Out, Buffer, (int)(Result.ptr - Buffer));
 					break;
 				}
 				CDirective += "ll";
 				CDirective.push_back((char)Conversion);
-				const int Length = bSignedConversion ? std::snprintf(Buffer, sizeof(Buffer), CDirective.c_str(), (long long)Arg.I)
-				                                     : std::snprintf(Buffer, sizeof(Buffer), CDirective.c_str(), (unsigned long long)Arg.U);
+				const int Length = bSignedConversion ? std::snprintf(Buffer, sizeof(Buffer), CDirective.c_str(), (long long)Bits)
+				                                     : std::snprintf(Buffer, sizeof(Buffer), CDirective.c_str(), (unsigned long long)Bits);
 				AppendAscii(Out, Buffer, std::min(Length, (int)sizeof(Buffer) - 1));
 				break;
 			}
@@ -477,10 +479,7 @@ namespace UE::Core::Private
 				FormatMismatch(Format, "unknown directive");
 			}
 		}
-		if (NextArg != NumArgs)
-		{
-			FormatMismatch(Format, "more arguments than directives");
-		}
+		// Arguments after the last directive are ignored, as the engine's formatter ignores them.
 		if (Out.capacity() > 2 * Out.size())
 		{
 			// A number alone fits in the string itself; it need not keep the room it was given.

@@ -2,6 +2,7 @@
 
 #include "Containers/StringView.h"
 #include "HAL/Platform.h"
+#include "String/FormatStringSan.h"
 #include "Templates/TypeHash.h"
 
 #include <string>
@@ -76,6 +77,11 @@ namespace UE::Core::Private
 		{
 			Arg.Kind = FFormatArg::Int;
 			Arg.I = (int64)Value;
+		}
+		else if constexpr (FormatStringSan::TIsEnumAsByte<U>::value)
+		{
+			Arg.Kind = FFormatArg::Int;
+			Arg.I = (int64)Value.GetIntValue();
 		}
 		else if constexpr (std::is_integral_v<U> && std::is_signed_v<U>)
 		{
@@ -152,15 +158,15 @@ public:
 		return *this;
 	}
 
-	template <typename FmtType, typename... Types>
-	static FString Printf(const FmtType& Fmt, Types... Args)
+	template <typename... Types>
+	[[nodiscard]] static FString Printf(UE::Core::Private::TFormatString<TCHAR, std::type_identity_t<Types>...> Fmt, Types... Args)
 	{
 		const UE::Core::Private::FFormatArg Captured[sizeof...(Args) + 1] = {UE::Core::Private::MakeFormatArg(Args)...};
-		return UE::Core::Private::FormatPrintf(static_cast<const TCHAR*>(Fmt), Captured, (int32)sizeof...(Args));
+		return UE::Core::Private::FormatPrintf(Fmt.Get(), Captured, (int32)sizeof...(Args));
 	}
 
 	const TCHAR* operator*() const { return Data.c_str(); }
-	int32 Len() const { return (int32)Data.size(); }
+	[[nodiscard]] int32 Len() const { return (int32)Data.size(); }
 	bool IsEmpty() const { return Data.empty(); }
 	void Empty()
 	{
@@ -222,16 +228,16 @@ public:
 		return *this;
 	}
 
-	bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
+	[[nodiscard]] bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 	int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
-	bool StartsWith(const FString& Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
-	bool EndsWith(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+	[[nodiscard]] bool StartsWith(const FString& Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+	[[nodiscard]] bool EndsWith(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	bool Contains(const FString& SubStr, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return Find(SubStr, SearchCase) != INDEX_NONE; }
 	int32 Find(const FString& SubStr, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase, ESearchDir::Type SearchDir = ESearchDir::FromStart,
 	           int32 StartPosition = INDEX_NONE) const;
 	bool FindChar(TCHAR Char, int32& OutIndex) const;
-	FString Left(int32 Count) const;
-	FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
+	[[nodiscard]] FString Left(int32 Count) const;
+	[[nodiscard]] FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
 	FString Right(int32 Count) const;
 	FString ToLower() const;
 	FString ToUpper() const;
@@ -242,8 +248,8 @@ public:
 	std::u16string_view GetStdView() const { return Data; }
 	const std::u16string& GetStdString() const { return Data; }
 
-	friend bool operator==(const FString& A, const FString& B) { return A.Equals(B, ESearchCase::IgnoreCase); }
-	friend bool operator==(const FString& A, const TCHAR* B) { return A.Equals(FString(B), ESearchCase::IgnoreCase); }
+	[[nodiscard]] friend bool operator==(const FString& A, const FString& B) { return A.Equals(B, ESearchCase::IgnoreCase); }
+	[[nodiscard]] friend bool operator==(const FString& A, const TCHAR* B) { return A.Equals(FString(B), ESearchCase::IgnoreCase); }
 	friend bool operator<(const FString& A, const FString& B) { return A.Compare(B, ESearchCase::IgnoreCase) < 0; }
 	friend FString operator+(const FString& A, const FString& B)
 	{

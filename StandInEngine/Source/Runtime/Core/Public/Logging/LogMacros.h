@@ -3,6 +3,7 @@
 #include "Containers/UnrealString.h"
 #include "Logging/LogCategory.h"
 #include "Logging/LogVerbosity.h"
+#include "String/FormatStringSan.h"
 
 #include <type_traits>
 
@@ -10,8 +11,9 @@ struct CORE_API FMsg
 {
 	static void LogString(const ANSICHAR* File, int32 Line, const FLogCategoryName& Category, ELogVerbosity::Type Verbosity, const FString& Message);
 
-	template <typename FmtType, typename... Types>
-	static void Logf(const ANSICHAR* File, int32 Line, const FLogCategoryName& Category, ELogVerbosity::Type Verbosity, const FmtType& Fmt, Types... Args)
+	template <typename... Types>
+	static void Logf(const ANSICHAR* File, int32 Line, const FLogCategoryName& Category, ELogVerbosity::Type Verbosity,
+	                 UE::Core::Private::TFormatString<TCHAR, std::type_identity_t<Types>...> Fmt, Types... Args)
 	{
 		LogString(File, Line, Category, Verbosity, FString::Printf(Fmt, Args...));
 	}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Misc/AssertionMacros.h"
+
 #include <optional>
 #include <utility>
 
@@ -8,18 +10,26 @@ class TOptional
 {
 public:
 	TOptional() = default;
-	TOptional(const OptionalType& Value)
-	    : Value(Value)
+	TOptional(const OptionalType& InValue)
+	    : Value(InValue)
 	{
 	}
-	TOptional(OptionalType&& Value)
-	    : Value(std::move(Value))
+	TOptional(OptionalType&& InValue)
+	    : Value(std::move(InValue))
 	{
 	}
 	bool IsSet() const { return Value.has_value(); }
 	explicit operator bool() const { return IsSet(); }
-	const OptionalType& GetValue() const { return *Value; }
-	OptionalType& GetValue() { return *Value; }
+	const OptionalType& GetValue() const
+	{
+		checkf(IsSet(), TEXT("GetValue() on an unset TOptional: test IsSet() first, or use Get(DefaultValue)"));
+		return *Value;
+	}
+	OptionalType& GetValue()
+	{
+		checkf(IsSet(), TEXT("GetValue() on an unset TOptional: test IsSet() first, or use Get(DefaultValue)"));
+		return *Value;
+	}
 	const OptionalType& Get(const OptionalType& DefaultValue) const { return Value ? *Value : DefaultValue; }
 	void Reset() { Value.reset(); }
 	template <typename... ArgsType>

@@ -1,0 +1,2 @@
+// No header of its name anywhere in the module: nothing is required.
+#include "CoreMinimal.h"

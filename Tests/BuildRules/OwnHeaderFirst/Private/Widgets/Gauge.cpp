@@ -1,0 +1,4 @@
+// Its header is in Public/ and included first: fine.
+#include "Gauge.h"
+
+#include "CoreMinimal.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+int32 ReadGauge();
