@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything from nothing and runs the whole test suite twice: the debug build (GCC), then
-# the sanitizer build (Clang, AddressSanitizer and UndefinedBehaviorSanitizer) with the bounded
+# (after building the release preset the main command uses) the sanitizer build (Clang, AddressSanitizer and UndefinedBehaviorSanitizer) with the bounded
 # fuzzers. KQ_SKIP_SANITIZE=1 runs the first only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +13,11 @@ Jobs="${KQ_JOBS:-$(nproc)}"
 cmake --preset debug
 cmake --build --preset debug -j "$Jobs"
 ctest --preset debug -j "$Jobs"
+
+# The release build is what the main command (RunSample.sh) builds, and the optimiser warns
+# where the debug build does not.
+cmake --preset release
+cmake --build --preset release -j "$Jobs"
 
 if [ "${KQ_SKIP_SANITIZE:-0}" != "1" ]; then
 	cmake --preset sanitize

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
 namespace
 {
@@ -38,8 +39,13 @@ namespace
 
 	void PrintTo(const FObserved& Seen, std::ostream* Stream)
 	{
+		// Streamed rather than concatenated: GCC 12's optimiser warns falsely on "..." + std::string&&.
 		const auto Amounts = [](const StandIn::FTextureResourceAmounts& A)
-		{ return "{" + std::to_string(A.DedicatedVideo) + ", " + std::to_string(A.DedicatedSystem) + ", " + std::to_string(A.Unknown) + "}"; };
+		{
+			std::ostringstream Text;
+			Text << "{" << A.DedicatedVideo << ", " << A.DedicatedSystem << ", " << A.Unknown << "}";
+			return Text.str();
+		};
 		*Stream << Seen.SizeX << "x" << Seen.SizeY << " format " << int(Seen.PixelFormat) << " total " << Amounts(Seen.EstimatedTotal) << " exclusive " << Amounts(Seen.Exclusive)
 		        << " slot " << Seen.StreamingIndex << (Seen.bDefaultTexture ? " default texture" : "");
 	}

@@ -57,7 +57,10 @@ namespace StandInEditor
 		}
 		std::vector<std::string> Args = CommandLine.EngineArgs;
 		Args.insert(Args.begin() + (std::ptrdiff_t)CommandLine.ProjectArgIndex, CommandLine.ProjectFile);
-		return " " + JoinEngineArgs(Args);
+		// The launcher starts the line with a space before the first argument.
+		std::string Line(1, ' ');
+		Line += JoinEngineArgs(Args);
+		return Line;
 	}
 
 	std::string CommandletParams(const FLaunchCommandLine& CommandLine)
