@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything from nothing and runs the whole test suite twice: the debug build (GCC), then
-# (after building the release preset the main command uses) the sanitizer build (Clang, AddressSanitizer and UndefinedBehaviorSanitizer) with the bounded
-# fuzzers. KQ_SKIP_SANITIZE=1 runs the first only.
+# the sanitizer build (Clang, AddressSanitizer and UndefinedBehaviorSanitizer) with the bounded
+# fuzzers; in between it builds the release preset that the main command uses. KQ_SKIP_SANITIZE=1
+# skips the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
