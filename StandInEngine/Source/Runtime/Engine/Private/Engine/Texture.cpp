@@ -22,6 +22,22 @@ namespace
 	constexpr int32 PlaceholderSize = 32;
 	constexpr EPixelFormat PlaceholderFormat = PF_B8G8R8A8;
 	constexpr SIZE_T PlaceholderVideoBytes = 4096;
+
+	// A side of the texture as its build state shows it: none without platform data, the
+	// placeholder's while compiling, its own once compiled.
+	int32 SizeInBuildState(StandIn::ETextureBuildState State, int32 CompiledSize)
+	{
+		switch (State)
+		{
+		case StandIn::ETextureBuildState::NoPlatformData:
+			return 0;
+		case StandIn::ETextureBuildState::Compiling:
+			return PlaceholderSize;
+		case StandIn::ETextureBuildState::Compiled:
+			break;
+		}
+		return CompiledSize;
+	}
 } // namespace
 
 #if WITH_EDITOR
@@ -53,30 +69,12 @@ void UTexture2D::StandInPostCompilation()
 
 int32 UTexture2D::GetSizeX() const
 {
-	switch (StandInBuildState)
-	{
-	case StandIn::ETextureBuildState::NoPlatformData:
-		return 0;
-	case StandIn::ETextureBuildState::Compiling:
-		return PlaceholderSize;
-	case StandIn::ETextureBuildState::Compiled:
-		break;
-	}
-	return StandInContent.SizeX;
+	return SizeInBuildState(StandInBuildState, StandInContent.SizeX);
 }
 
 int32 UTexture2D::GetSizeY() const
 {
-	switch (StandInBuildState)
-	{
-	case StandIn::ETextureBuildState::NoPlatformData:
-		return 0;
-	case StandIn::ETextureBuildState::Compiling:
-		return PlaceholderSize;
-	case StandIn::ETextureBuildState::Compiled:
-		break;
-	}
-	return StandInContent.SizeY;
+	return SizeInBuildState(StandInBuildState, StandInContent.SizeY);
 }
 
 EPixelFormat UTexture2D::GetPixelFormat(uint32 /*LayerIndex*/) const
