@@ -23,26 +23,6 @@ FText FText::AsLocalizable_Advanced(const FTextKey& Namespace, const FTextKey& K
 	return Result;
 }
 
-FText FText::FromString(const FString& String)
-{
-	FText Result;
-	Result.Data = MakeShared<const FData>(FData{String, FString(), FString(), false});
-	return Result;
-}
-
-FText FText::FromString(FString&& String)
-{
-	FText Result;
-	Result.Data = MakeShared<const FData>(FData{std::move(String), FString(), FString(), false});
-	return Result;
-}
-
-const FText& FText::GetEmpty()
-{
-	static const FText Empty;
-	return Empty;
-}
-
 const FString& FText::ToString() const
 {
 	return Data->Display;
@@ -51,11 +31,6 @@ const FString& FText::ToString() const
 bool FText::IsEmpty() const
 {
 	return Data->Display.IsEmpty();
-}
-
-bool FText::EqualTo(const FText& Other) const
-{
-	return Data->Display.Equals(Other.Data->Display, ESearchCase::CaseSensitive);
 }
 
 TOptional<FString> FTextInspector::GetNamespace(const FText& Text)

@@ -240,9 +240,6 @@ public:
 	[[nodiscard]] FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
 	FString Right(int32 Count) const;
 	FString ToLower() const;
-	FString ToUpper() const;
-
-	static FString FromInt(int32 Num);
 
 	// Stand-in accessors for the standard library view of the text.
 	std::u16string_view GetStdView() const { return Data; }

@@ -14,13 +14,9 @@ public:
 
 	static FText AsLocalizable_Advanced(const FTextKey& Namespace, const FTextKey& Key, const TCHAR* String);
 	static FText AsLocalizable_Advanced(const FTextKey& Namespace, const FTextKey& Key, const FString& String);
-	static FText FromString(const FString& String);
-	static FText FromString(FString&& String);
-	static const FText& GetEmpty();
 
 	const FString& ToString() const;
 	bool IsEmpty() const;
-	bool EqualTo(const FText& Other) const;
 
 private:
 	friend class FTextInspector;

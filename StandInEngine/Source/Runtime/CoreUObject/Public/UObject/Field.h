@@ -64,11 +64,6 @@ public:
 	bool HasMetaData(const TCHAR* Key) const;
 	bool HasMetaData(const FName& Key) const;
 	void SetMetaData(const TCHAR* Key, const TCHAR* InValue);
-	// Every key and value of the field's metadata; null when it has none.
-	const TMap<FName, FString>* GetMetaDataMap() const
-	{
-		return MetaDataMap.Num() ? &MetaDataMap : nullptr;
-	}
 #endif
 
 	// The next field of the owning struct, in declaration order.
