@@ -1,5 +1,7 @@
 #include "Internationalization/Text.h"
 
+#include "StandIn/TextLocalization.h"
+
 // Every empty text shares one data, as the engine's do, so a default argument costs no allocation.
 FText::FText()
     : Data(
@@ -33,17 +35,16 @@ bool FText::IsEmpty() const
 	return Data->Display.IsEmpty();
 }
 
-TOptional<FString> FTextInspector::GetNamespace(const FText& Text)
+namespace StandIn
 {
-	return Text.Data->bLocalizable ? TOptional<FString>(Text.Data->Namespace) : TOptional<FString>();
-}
-
-TOptional<FString> FTextInspector::GetKey(const FText& Text)
-{
-	return Text.Data->bLocalizable ? TOptional<FString>(Text.Data->Key) : TOptional<FString>();
-}
-
-const FString* FTextInspector::GetSourceString(const FText& Text)
-{
-	return &Text.Data->Display;
-}
+	bool FTextAccess::GetLocalization(const FText& Text, FString& OutNamespace, FString& OutKey)
+	{
+		if (!Text.Data->bLocalizable)
+		{
+			return false;
+		}
+		OutNamespace = Text.Data->Namespace;
+		OutKey = Text.Data->Key;
+		return true;
+	}
+} // namespace StandIn
