@@ -175,12 +175,6 @@ FString FString::Mid(int32 Start, int32 Count) const
 	return FString(Data.substr((size_t)Start, (size_t)Count));
 }
 
-FString FString::Right(int32 Count) const
-{
-	Count = std::clamp(Count, 0, Len());
-	return FString(Data.substr(Data.size() - (size_t)Count));
-}
-
 FString FString::ToLower() const
 {
 	std::u16string Out(Data);

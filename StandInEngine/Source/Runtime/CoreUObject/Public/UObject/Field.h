@@ -46,7 +46,6 @@ public:
 	FFieldClass* GetClass() const { return ClassPrivate; }
 	FName GetFName() const { return NamePrivate; }
 	FString GetName() const { return NamePrivate.ToString(); }
-	EObjectFlags GetFlags() const { return FlagsPrivate; }
 	UStruct* GetOwnerStruct() const { return Owner; }
 	// The class that owns the field, or null when a struct that is not a class owns it.
 	UClass* GetOwnerClass() const;

@@ -14,7 +14,6 @@ class COREUOBJECT_API FProperty : public FField
 public:
 	FProperty(FFieldClass* InClass, UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InElementSize);
 
-	int32 GetSize() const { return ArrayDim * ElementSize; }
 	bool HasAnyPropertyFlags(EPropertyFlags FlagsToCheck) const { return (PropertyFlags & FlagsToCheck) != 0; }
 	// The C++ type as the header declares it, e.g. "int32".
 	virtual FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const = 0;
