@@ -1,7 +1,8 @@
 // A report started while the asset registry is still discovering the project: one warning in the
 // log, before the first report line and never in the report, and the figures of what the registry
 // has found so far.
-#include "AssetRegistry/IAssetRegistry.h"
+#include "AssetRegistry/AssetRegistryModule.h"
+#include "Modules/ModuleManager.h"
 #include "StandIn/AssetRegistryContent.h"
 #include "Support/ContentFixture.h"
 
@@ -87,7 +88,7 @@ TEST_F(RegistryDiscovery, EachScanningOperationWarnsOnceBeforeItsFirstLineAndRep
 
 TEST_F(RegistryDiscovery, OnceTheGatherIsCompleteNothingWarnsAndEverythingIsReported)
 {
-	IAssetRegistry::GetChecked().SearchAllAssets(true);
+	FModuleManager::LoadModuleChecked<FAssetRegistryModule>("AssetRegistry").Get().SearchAllAssets(true);
 
 	Subsystem->RunFullOptimizationReport();
 

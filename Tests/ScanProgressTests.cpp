@@ -1,4 +1,5 @@
 #include "StandIn/SlowTaskRecord.h"
+#include "StandIn/TextLocalization.h"
 #include "Support/ContentFixture.h"
 
 namespace
@@ -23,8 +24,11 @@ namespace
 
 	void ExpectScanText(const FText& Text, const char* Key, const char16_t* Source)
 	{
-		EXPECT_EQ(FTextInspector::GetNamespace(Text).Get(FString()).GetStdView(), u"KestraneQORIN");
-		EXPECT_EQ(FTextInspector::GetKey(Text).Get(FString()), FString(Key));
+		FString Namespace;
+		FString TextKey;
+		EXPECT_TRUE(StandIn::FTextAccess::GetLocalization(Text, Namespace, TextKey));
+		EXPECT_EQ(Namespace.GetStdView(), u"KestraneQORIN");
+		EXPECT_EQ(TextKey, FString(Key));
 		EXPECT_EQ(Text.ToString().GetStdView(), Source);
 	}
 } // namespace

@@ -10,6 +10,11 @@
 
 namespace
 {
+	IAssetRegistry& TheRegistry()
+	{
+		return FModuleManager::LoadModuleChecked<FAssetRegistryModule>(FName(TEXT("AssetRegistry"))).Get();
+	}
+
 	FAssetData TextureRecord(const TCHAR* Name)
 	{
 		FTopLevelAssetPath TextureClass;
@@ -20,7 +25,7 @@ namespace
 	TArray<FName> ListedNames()
 	{
 		TArray<FAssetData> Assets;
-		IAssetRegistry::GetChecked().GetAssets(FARFilter(), Assets);
+		TheRegistry().GetAssets(FARFilter(), Assets);
 		TArray<FName> Names;
 		for (const FAssetData& Asset : Assets)
 		{
@@ -43,11 +48,11 @@ TEST_F(AssetRegistrySearch, DeferredRecordsAppearOnlyAfterTheSearchInTheOrderThe
 	StandIn::FAssetRegistryContent::AddAsset(TextureRecord(TEXT("T_A")));
 	EXPECT_EQ(ListedNames().Num(), 0);
 
-	IAssetRegistry::GetChecked().SearchAllAssets(true);
+	TheRegistry().SearchAllAssets(true);
 	EXPECT_EQ(ListedNames(), (TArray<FName>{FName(TEXT("T_B")), FName(TEXT("T_A"))}));
 
 	// A second search finds nothing new and lists nothing twice.
-	IAssetRegistry::GetChecked().SearchAllAssets(true);
+	TheRegistry().SearchAllAssets(true);
 	EXPECT_EQ(ListedNames().Num(), 2);
 }
 
@@ -58,9 +63,8 @@ TEST_F(AssetRegistrySearch, SearchLeavesARegistryThatGatheredFromTheStartUnchang
 	StandIn::FAssetRegistryContent::AddAsset(TextureRecord(TEXT("T_A")));
 	EXPECT_EQ(ListedNames().Num(), 1);
 
-	IAssetRegistry::GetChecked().SearchAllAssets(false);
+	TheRegistry().SearchAllAssets(false);
 	EXPECT_EQ(ListedNames().Num(), 1);
-	EXPECT_EQ(&IAssetRegistry::GetChecked(), &FModuleManager::LoadModuleChecked<FAssetRegistryModule>(FName(TEXT("AssetRegistry"))).Get());
 }
 
 TEST_F(AssetRegistrySearch, NoSearchStartedIsNotLoadingEvenWithNothingGathered)
@@ -68,16 +72,16 @@ TEST_F(AssetRegistrySearch, NoSearchStartedIsNotLoadingEvenWithNothingGathered)
 	StandIn::FAssetRegistryContent::DeferGatherUntilSearch();
 	StandIn::FAssetRegistryContent::AddAsset(TextureRecord(TEXT("T_A")));
 
-	EXPECT_FALSE(IAssetRegistry::GetChecked().IsLoadingAssets());
+	EXPECT_FALSE(TheRegistry().IsLoadingAssets());
 	EXPECT_EQ(ListedNames().Num(), 0);
 
-	IAssetRegistry::GetChecked().SearchAllAssets(true);
-	EXPECT_FALSE(IAssetRegistry::GetChecked().IsLoadingAssets());
+	TheRegistry().SearchAllAssets(true);
+	EXPECT_FALSE(TheRegistry().IsLoadingAssets());
 }
 
 TEST_F(AssetRegistrySearch, DiscoveryListsTheFirstHalfOfTheRecordsUntilASynchronousSearch)
 {
-	IAssetRegistry& Registry = IAssetRegistry::GetChecked();
+	IAssetRegistry& Registry = TheRegistry();
 	StandIn::FAssetRegistryContent::BeginDiscovery();
 	EXPECT_TRUE(Registry.IsLoadingAssets());
 	EXPECT_EQ(ListedNames().Num(), 0);
@@ -114,7 +118,7 @@ TEST_F(AssetRegistrySearch, ClassQueriesDuringDiscoveryPickFromTheGatheredHalf)
 	Filter.ClassPaths.Add(MaterialClass);
 	TArray<FAssetData> Materials;
 
-	IAssetRegistry::GetChecked().GetAssets(Filter, Materials);
+	TheRegistry().GetAssets(Filter, Materials);
 
 	ASSERT_EQ(Materials.Num(), 1);
 	EXPECT_EQ(Materials[0].AssetName, FName(TEXT("M_A")));
@@ -126,6 +130,6 @@ TEST_F(AssetRegistrySearch, ResetEndsADiscovery)
 	StandIn::FAssetRegistryContent::Reset();
 	StandIn::FAssetRegistryContent::AddAsset(TextureRecord(TEXT("T_A")));
 
-	EXPECT_FALSE(IAssetRegistry::GetChecked().IsLoadingAssets());
+	EXPECT_FALSE(TheRegistry().IsLoadingAssets());
 	EXPECT_EQ(ListedNames().Num(), 1);
 }

@@ -76,7 +76,7 @@ namespace
 				                                  [Calls](FToolBarBuilder& Builder)
 				                                  {
 					                                  ++*Calls;
-					                                  Builder.AddToolBarButton(FUIAction(), NAME_None, FText::FromString(TEXT("Probe")));
+					                                  Builder.AddToolBarButton(FUIAction(), NAME_None, NSLOCTEXT("LevelEditorMenusTests", "Probe", "Probe"));
 				                                  }));
 				LevelEditor->GetToolBarExtensibilityManager()->AddExtender(Extender);
 				for (const StandIn::FLevelEditorToolBarMenu& ToolBar : StandIn::BuildLevelEditorToolBars(*LevelEditor))
@@ -92,7 +92,7 @@ namespace
 				                               [Calls](FMenuBuilder& Builder)
 				                               {
 					                               ++*Calls;
-					                               Builder.AddMenuEntry(FText::FromString(TEXT("Probe")), FText(), FSlateIcon(), FUIAction());
+					                               Builder.AddMenuEntry(NSLOCTEXT("LevelEditorMenusTests", "Probe", "Probe"), FText(), FSlateIcon(), FUIAction());
 				                               }));
 				LevelEditor->GetMenuExtensibilityManager()->AddExtender(Extender);
 				const TSharedRef<const StandIn::FMultiBox> MenuBar = StandIn::BuildLevelEditorMenuBar(*LevelEditor);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(MultiBox, ToolbarHooksFireAroundANamedSeparatorAndNeverAtAComboButton)
+TEST(MultiBox, ToolbarHooksFireAroundAHookedButtonAndNeverAtAComboButton)
 {
 	TSharedRef<FExtender> Extender = MakeShared<FExtender>();
 	for (const EExtensionHook::Position Position : {EExtensionHook::Before, EExtensionHook::After})
@@ -15,23 +15,22 @@ TEST(MultiBox, ToolbarHooksFireAroundANamedSeparatorAndNeverAtAComboButton)
 		const TCHAR* Label = Position == EExtensionHook::Before ? TEXT("before") : TEXT("after");
 		Extender->AddToolBarExtension(
 		    "Divider", Position, nullptr,
-		    FToolBarExtensionDelegate::CreateLambda([Label](FToolBarBuilder& Builder) { Builder.AddToolBarButton(FUIAction(), NAME_None, FText::FromString(Label)); }));
+		    FToolBarExtensionDelegate::CreateLambda([Label](FToolBarBuilder& Builder)
+		                                            { Builder.AddToolBarButton(FUIAction(), NAME_None, FText::AsLocalizable_Advanced(TEXT("MultiBoxTests"), Label, Label)); }));
 	}
 	int32 ComboCalls = 0;
 	Extender->AddToolBarExtension("Combo", EExtensionHook::After, nullptr, FToolBarExtensionDelegate::CreateLambda([&ComboCalls](FToolBarBuilder&) { ++ComboCalls; }));
 
 	FToolBarBuilder Builder(nullptr, FMultiBoxCustomization::None, Extender);
-	Builder.AddComboButton(FUIAction(), FOnGetContent(), FText::FromString(TEXT("Combo")), FText(), TAttribute<FSlateIcon>(), false, "Combo");
-	Builder.AddSeparator("Divider");
-	Builder.AddSeparator();
+	Builder.AddComboButton(FUIAction(), FOnGetContent(), NSLOCTEXT("MultiBoxTests", "Combo", "Combo"), FText(), TAttribute<FSlateIcon>(), false, "Combo");
+	Builder.AddToolBarButton(FUIAction(), "Divider", NSLOCTEXT("MultiBoxTests", "Middle", "middle"));
 
 	const TSharedPtr<const StandIn::FMultiBox> Box = StandIn::GetMultiBox(*Builder.MakeWidget());
 	ASSERT_TRUE(Box);
 	EXPECT_EQ(StringConv::Utf16ToUtf8(StandIn::DescribeMultiBox(*Box).GetStdView()), "ComboButton \"Combo\"\n"
 	                                                                                 "Button \"before\"\n"
-	                                                                                 "Separator hook Divider\n"
-	                                                                                 "Button \"after\"\n"
-	                                                                                 "Separator\n");
+	                                                                                 "Button \"middle\" hook Divider\n"
+	                                                                                 "Button \"after\"\n");
 	EXPECT_EQ(ComboCalls, 0);
 }
 

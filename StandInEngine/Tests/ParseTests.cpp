@@ -69,32 +69,17 @@ TEST(Parse, ParamMatchesOnlyAWholeSwitch)
 	}
 }
 
-TEST(Parse, ParseCommandLineSplitsTokensSwitchesAndKeyValueParamsAsTheEngineDoes)
+TEST(Parse, ParseCommandLineSplitsTokensAndSwitchesAsTheEngineDoes)
 {
 	const TCHAR* const CommandLine = TEXT("-run=Foo Word -EmptyValue= -QuotedValue=\"Value\" -Bar=\"Key=Value\" -Path=\"a b\" \"two words\" -Switch");
 
+	// Key=Value switches stay whole, quotes and all.
 	TArray<FString> Tokens;
 	TArray<FString> Switches;
-	TMap<FString, FString> Params;
-	UCommandlet::ParseCommandLine(CommandLine, Tokens, Switches, Params);
-
+	UCommandlet::ParseCommandLine(CommandLine, Tokens, Switches);
 	EXPECT_EQ(Tokens, (TArray<FString>{FString(TEXT("Word")), FString(TEXT("two words"))}));
-	EXPECT_EQ(Switches, (TArray<FString>{FString(TEXT("Switch"))}));
-	EXPECT_EQ(Params.Num(), 5);
-	EXPECT_EQ(Utf8(Params.FindRef(TEXT("run"))), "Foo");
-	EXPECT_TRUE(Params.Contains(TEXT("EmptyValue")));
-	EXPECT_EQ(Utf8(Params.FindRef(TEXT("EmptyValue"))), "");
-	// Names are found without regard to case.
-	EXPECT_EQ(Utf8(Params.FindRef(TEXT("quotedvalue"))), "Value");
-	EXPECT_EQ(Utf8(Params.FindRef(TEXT("Bar"))), "Key=Value");
-	EXPECT_EQ(Utf8(Params.FindRef(TEXT("Path"))), "a b");
-
-	// The short form keeps Key=Value switches whole, quotes and all.
-	TArray<FString> ShortTokens;
-	TArray<FString> ShortSwitches;
-	UCommandlet::ParseCommandLine(CommandLine, ShortTokens, ShortSwitches);
-	EXPECT_EQ(ShortSwitches, (TArray<FString>{FString(TEXT("run=Foo")), FString(TEXT("EmptyValue=")), FString(TEXT("QuotedValue=\"Value\"")), FString(TEXT("Bar=\"Key=Value\"")),
-	                                          FString(TEXT("Path=\"a b\"")), FString(TEXT("Switch"))}));
+	EXPECT_EQ(Switches, (TArray<FString>{FString(TEXT("run=Foo")), FString(TEXT("EmptyValue=")), FString(TEXT("QuotedValue=\"Value\"")), FString(TEXT("Bar=\"Key=Value\"")),
+	                                     FString(TEXT("Path=\"a b\"")), FString(TEXT("Switch"))}));
 }
 
 TEST(Parse, CStringNumbersAndComparisons)

@@ -10,6 +10,7 @@
 #include "StandIn/ProjectContent.h"
 #include "StandIn/ProjectContext.h"
 #include "StandIn/SlateApplicationLifecycle.h"
+#include "StandIn/TextLocalization.h"
 
 #include <unistd.h>
 
@@ -151,12 +152,11 @@ std::string Utf8(const FText& Text)
 
 std::string LocalisedAs(const FText& Text)
 {
-	const TOptional<FString> Namespace = FTextInspector::GetNamespace(Text);
-	const TOptional<FString> Key = FTextInspector::GetKey(Text);
-	const FString* Source = FTextInspector::GetSourceString(Text);
-	if (!Namespace.IsSet() || !Key.IsSet() || !Source)
+	FString Namespace;
+	FString Key;
+	if (!StandIn::FTextAccess::GetLocalization(Text, Namespace, Key))
 	{
 		return "<not localisable>";
 	}
-	return Utf8(Namespace.GetValue()) + "/" + Utf8(Key.GetValue()) + ": " + Utf8(*Source);
+	return Utf8(Namespace) + "/" + Utf8(Key) + ": " + Utf8(Text.ToString());
 }

@@ -74,7 +74,7 @@ TEST_F(CommandletMode, MainGetsEveryArgumentButTheProjectAndTheEditorsOwnOptions
 	ASSERT_EQ(Result.ExitCode, 0) << Result.StdErr << Result.StdOut;
 	EXPECT_TRUE(HasLine(Result.StdOut, "LogCommandletProbe: Display: Params: -Early -run=Probe Word -Path=\"a b\" -Quoted=\"x=y\" -Late")) << Result.StdOut;
 	EXPECT_TRUE(HasLine(Result.StdOut, "LogCommandletProbe: Display: Token: Word"));
-	// Key=Value switches went to the parameters; only the plain switches are left, in order.
+	// Every switch, in order; Key=Value ones whole.
 	std::vector<std::string> Switches;
 	for (const std::string& Line : SplitLines(Result.StdOut))
 	{
@@ -83,7 +83,7 @@ TEST_F(CommandletMode, MainGetsEveryArgumentButTheProjectAndTheEditorsOwnOptions
 			Switches.push_back(Line.substr(37));
 		}
 	}
-	EXPECT_EQ(Switches, (std::vector<std::string>{"Early", "Late"}));
+	EXPECT_EQ(Switches, (std::vector<std::string>{"Early", "run=Probe", "Path=\"a b\"", "Quoted=\"x=y\"", "Late"}));
 }
 
 TEST_F(CommandletMode, ExitStatusFollowsTheCommandletTheCommandLineAndTheProject)

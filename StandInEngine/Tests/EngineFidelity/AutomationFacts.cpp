@@ -121,25 +121,8 @@ static_assert(
 	    {
 		    T.TestEqual(TEXT("x"), 1.0f, 1.0f)
 		    } -> std::same_as<bool>;
-	    {
-		    T.TestEqual(TEXT("x"), 1.0, 1.0, 0.5)
-		    } -> std::same_as<bool>;
     },
-    "FAutomationTestBase::TestEqual takes int32, int64 and, with a defaulted tolerance, float and double");
-static_assert(
-    requires(FAutomationTestBase & T, const FString& What) {
-	    {
-		    T.TestEqual(What, (int32)1, (int32)1)
-		    } -> std::same_as<bool>;
-    },
-    "FAutomationTestBase::TestEqual has overloads taking const FString& What");
-static_assert(
-    requires(FAutomationTestBase & T) {
-	    {
-		    T.TestEqual(TEXT("x"), TEXT("a"), TEXT("A"))
-		    } -> std::same_as<bool>;
-    },
-    "FAutomationTestBase::TestEqual(const TCHAR*, const TCHAR*, const TCHAR*) exists (and ignores case)");
+    "FAutomationTestBase::TestEqual takes int32, int64 and, with a defaulted tolerance, float");
 static_assert(
     requires(FAutomationTestBase & T) {
 	    {
@@ -148,21 +131,15 @@ static_assert(
     },
     "FAutomationTestBase::TestEqualSensitive(const TCHAR*, const TCHAR*, const TCHAR*) returns bool");
 static_assert(
-    requires(FAutomationTestBase & T, const FString& What) {
+    requires(FAutomationTestBase & T) {
 	    {
 		    T.TestTrue(TEXT("x"), true)
 		    } -> std::same_as<bool>;
 	    {
 		    T.TestFalse(TEXT("x"), false)
 		    } -> std::same_as<bool>;
-	    {
-		    T.TestTrue(What, true)
-		    } -> std::same_as<bool>;
-	    {
-		    T.TestFalse(What, false)
-		    } -> std::same_as<bool>;
     },
-    "FAutomationTestBase::TestTrue/TestFalse take const TCHAR* or const FString& What and return bool");
+    "FAutomationTestBase::TestTrue/TestFalse take const TCHAR* What and return bool");
 static_assert(
     requires(FAutomationTestBase & T, const int32* IntPointer, const UObject* ObjectPointer) {
 	    {
@@ -173,13 +150,6 @@ static_assert(
 		    } -> std::same_as<bool>;
     },
     "FAutomationTestBase::TestNotNull is a member template over the pointed-to type");
-static_assert(
-    requires(FAutomationTestBase & T, const void* Pointer) {
-	    {
-		    T.TestNull(TEXT("x"), Pointer)
-		    } -> std::same_as<bool>;
-    },
-    "FAutomationTestBase::TestNull(const TCHAR*, const void*) returns bool");
 static_assert(
     requires(FAutomationTestBase & T) {
 	    {

@@ -47,9 +47,6 @@ static_assert(std::has_virtual_destructor_v<UCommandlet>, "UCommandlet is polymo
 static_assert(
     requires { static_cast<void (*)(const TCHAR*, TArray<FString>&, TArray<FString>&)>(&UCommandlet::ParseCommandLine); },
     "UCommandlet::ParseCommandLine(CmdLine, Tokens, Switches) is static and returns void");
-static_assert(
-    requires { static_cast<void (*)(const TCHAR*, TArray<FString>&, TArray<FString>&, TMap<FString, FString>&)>(&UCommandlet::ParseCommandLine); },
-    "UCommandlet::ParseCommandLine(CmdLine, Tokens, Switches, Params) is static and returns void");
 static_assert(std::is_same_v<decltype(UCommandlet::HelpDescription), FString> && std::is_same_v<decltype(UCommandlet::HelpUsage), FString> &&
                   std::is_same_v<decltype(UCommandlet::HelpWebLink), FString>,
               "UCommandlet's HelpDescription, HelpUsage and HelpWebLink are FString");
@@ -72,7 +69,6 @@ static_assert(
 
 static_assert(std::is_same_v<decltype(IsRunningCommandlet()), bool>, "IsRunningCommandlet() returns bool");
 static_assert(std::is_same_v<decltype(PRIVATE_GIsRunningCommandlet), bool>, "PRIVATE_GIsRunningCommandlet is a bool variable");
-static_assert(std::is_same_v<decltype(&GetRunningCommandletClass), UClass* (*)()>, "GetRunningCommandletClass() returns UClass*");
 static_assert(std::is_same_v<decltype(&FApp::GetProjectName), const TCHAR* (*)()>, "FApp::GetProjectName is static and returns const TCHAR*");
 static_assert(std::is_same_v<decltype(&FPaths::ProjectDir), FString (*)()>, "FPaths::ProjectDir is static and returns FString by value");
 
@@ -84,5 +80,3 @@ static_assert(
 
 static_assert(std::is_same_v<decltype(std::declval<IAssetRegistry&>().SearchAllAssets(true)), void>, "IAssetRegistry::SearchAllAssets(bool bSynchronousSearch) returns void");
 static_assert(std::is_abstract_v<CommandletFacts::FRegistryOverride>, "IAssetRegistry::SearchAllAssets is virtual (overridable), and the interface stays abstract");
-static_assert(std::is_same_v<decltype(&IAssetRegistry::Get), IAssetRegistry* (*)()>, "IAssetRegistry::Get is static and returns IAssetRegistry*");
-static_assert(std::is_same_v<decltype(&IAssetRegistry::GetChecked), IAssetRegistry& (*)()>, "IAssetRegistry::GetChecked is static and returns IAssetRegistry&");

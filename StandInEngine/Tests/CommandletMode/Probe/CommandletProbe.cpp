@@ -1,7 +1,7 @@
 // A module of the tests' own with a commandlet that reports what it finds in the process: how the
 // editor's commandlet mode set things up, before and after a registry search.
 #include "CoreMinimal.h"
-#include "AssetRegistry/IAssetRegistry.h"
+#include "AssetRegistry/AssetRegistryModule.h"
 #include "Commandlets/Commandlet.h"
 #include "CoreGlobals.h"
 #include "Editor.h"
@@ -35,7 +35,7 @@ namespace
 		Filter.ClassPaths.Add(TexturePath);
 		Filter.bRecursiveClasses = true;
 		TArray<FAssetData> Assets;
-		IAssetRegistry::GetChecked().GetAssets(Filter, Assets);
+		FModuleManager::LoadModuleChecked<FAssetRegistryModule>("AssetRegistry").Get().GetAssets(Filter, Assets);
 		return Assets.Num();
 	}
 
@@ -57,8 +57,7 @@ public:
 	{
 		TArray<FString> Tokens;
 		TArray<FString> Switches;
-		TMap<FString, FString> ParamValues;
-		ParseCommandLine(*Params, Tokens, Switches, ParamValues);
+		ParseCommandLine(*Params, Tokens, Switches);
 
 		UE_LOG(LogCommandletProbe, Display, TEXT("Params: %s"), *Params);
 		for (const FString& Token : Tokens)
@@ -70,14 +69,14 @@ public:
 			UE_LOG(LogCommandletProbe, Display, TEXT("Switch: %s"), *Switch);
 		}
 		UE_LOG(LogCommandletProbe, Display, TEXT("Project: %s"), FApp::GetProjectName());
-		UE_LOG(LogCommandletProbe, Display, TEXT("Running a commandlet: %s"), YesNo(IsRunningCommandlet() && GetRunningCommandletClass() == GetClass()));
+		UE_LOG(LogCommandletProbe, Display, TEXT("Running a commandlet: %s"), YesNo(IsRunningCommandlet()));
 		UE_LOG(LogCommandletProbe, Display, TEXT("Slate application: %s"), YesNo(FSlateApplication::IsInitialized()));
 		UE_LOG(LogCommandletProbe, Display, TEXT("Editor subsystems: %d"), GEditor ? GEditor->GetEditorSubsystemArrayCopy<UEditorSubsystem>().Num() : -1);
 		UE_LOG(LogCommandletProbe, Display, TEXT("Menu extensions run: %d"), GMenuExtensionsRun);
 		UE_LOG(LogCommandletProbe, Display, TEXT("Textures before search: %d"), CountTextures());
 		if (Switches.Contains(FString(TEXT("Search"))))
 		{
-			IAssetRegistry::GetChecked().SearchAllAssets(true);
+			FModuleManager::LoadModuleChecked<FAssetRegistryModule>("AssetRegistry").Get().SearchAllAssets(true);
 			UE_LOG(LogCommandletProbe, Display, TEXT("Textures after search: %d"), CountTextures());
 		}
 		if (Switches.Contains(FString(TEXT("LogError"))))

@@ -162,7 +162,6 @@ namespace StandInEditor
 				OutExitCode = ExitUnknownCommandlet;
 				return false;
 			}
-			PRIVATE_GRunningCommandletClass = CommandletClass;
 			UCommandlet* Default = static_cast<UCommandlet*>(CommandletClass->GetDefaultObject());
 			Default->CreateCustomEngine(ToTChar(CommandletParams(CommandLine)));
 		}
@@ -219,7 +218,6 @@ namespace StandInEditor
 		StandIn::FProjectContent::Reset();
 		StandIn::ResetLocalClock();
 		StandIn::SetProjectName(FString());
-		PRIVATE_GRunningCommandletClass = nullptr;
 		PRIVATE_GIsRunningCommandlet = false;
 		PRIVATE_GAllowCommandletRendering = false;
 		FCommandLine::Set(TEXT(""));

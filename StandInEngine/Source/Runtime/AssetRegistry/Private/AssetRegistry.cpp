@@ -102,7 +102,7 @@ namespace
 
 namespace UE::AssetRegistry::Private
 {
-	// Named as the singleton's friend; publishes the one registry of the process.
+	// The one registry of the process.
 	class FAssetRegistryImpl
 	{
 	public:
@@ -111,13 +111,8 @@ namespace UE::AssetRegistry::Private
 			static FRegistry Registry;
 			return Registry;
 		}
-		static IAssetRegistry* Publish() { return IAssetRegistrySingleton::Singleton = &Get(); }
 	};
 } // namespace UE::AssetRegistry::Private
-
-// The module is part of every editor process from the start, so the registry is there as soon as
-// the library is.
-IAssetRegistry* UE::AssetRegistry::Private::IAssetRegistrySingleton::Singleton = UE::AssetRegistry::Private::FAssetRegistryImpl::Publish();
 
 IAssetRegistry& FAssetRegistryModule::Get() const
 {

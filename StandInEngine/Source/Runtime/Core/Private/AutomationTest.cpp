@@ -134,35 +134,10 @@ bool FAutomationTestBase::TestEqual(const TCHAR* What, const int64 Actual, const
 	return AddErrorIfFalse(Actual == Expected, FString::Printf(TEXT("Expected '%s' to be %lld, but it was %lld."), What, (long long)Expected, (long long)Actual), 1);
 }
 
-bool FAutomationTestBase::TestEqual(const TCHAR* What, const SIZE_T Actual, const SIZE_T Expected)
-{
-	return AddErrorIfFalse(Actual == Expected, FString::Printf(TEXT("Expected '%s' to be %llu, but it was %llu."), What, (unsigned long long)Expected, (unsigned long long)Actual),
-	                       1);
-}
-
 bool FAutomationTestBase::TestEqual(const TCHAR* What, const float Actual, const float Expected, float Tolerance)
 {
 	return AddErrorIfFalse(std::fabs(Actual - Expected) <= Tolerance,
 	                       FString::Printf(TEXT("Expected '%s' to be %f, but it was %f within tolerance %f."), What, (double)Expected, (double)Actual, (double)Tolerance), 1);
-}
-
-bool FAutomationTestBase::TestEqual(const TCHAR* What, const double Actual, const double Expected, double Tolerance)
-{
-	return AddErrorIfFalse(std::fabs(Actual - Expected) <= Tolerance,
-	                       FString::Printf(TEXT("Expected '%s' to be %f, but it was %f within tolerance %f."), What, Expected, Actual, Tolerance), 1);
-}
-
-bool FAutomationTestBase::TestEqual(const TCHAR* What, const TCHAR* Actual, const TCHAR* Expected)
-{
-	return TestEqual(What, FStringView(Actual), FStringView(Expected));
-}
-
-bool FAutomationTestBase::TestEqual(const TCHAR* What, FStringView Actual, FStringView Expected)
-{
-	const FString ActualText(Actual);
-	const FString ExpectedText(Expected);
-	return AddErrorIfFalse(SameText(Actual, Expected, ESearchCase::IgnoreCase),
-	                       FString::Printf(TEXT("Expected '%s' to be %s, but it was %s."), What, *Quoted(*ExpectedText), *Quoted(*ActualText)), 1);
 }
 
 bool FAutomationTestBase::TestEqualSensitive(const TCHAR* What, const TCHAR* Actual, const TCHAR* Expected)
@@ -179,11 +154,6 @@ bool FAutomationTestBase::TestTrue(const TCHAR* What, bool Value)
 bool FAutomationTestBase::TestFalse(const TCHAR* What, bool Value)
 {
 	return AddErrorIfFalse(!Value, FString::Printf(TEXT("Expected '%s' to be false."), What), 1);
-}
-
-bool FAutomationTestBase::TestNull(const TCHAR* What, const void* Pointer)
-{
-	return AddErrorIfFalse(Pointer == nullptr, FString::Printf(TEXT("Expected '%s' to be null."), What), 1);
 }
 
 namespace StandIn

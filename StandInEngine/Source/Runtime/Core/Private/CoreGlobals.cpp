@@ -3,7 +3,6 @@
 #include "StandIn/ProjectContext.h"
 
 bool PRIVATE_GIsRunningCommandlet = false;
-UClass* PRIVATE_GRunningCommandletClass = nullptr;
 bool PRIVATE_GAllowCommandletRendering = false;
 TCHAR GInternalProjectName[64] = {};
 

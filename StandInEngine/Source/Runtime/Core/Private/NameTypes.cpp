@@ -89,8 +89,3 @@ FStringView FName::StandInGetView() const
 {
 	return FStringView(FNameTable::Get().Spelling(Index));
 }
-
-int32 FName::Compare(const FName& Other) const
-{
-	return ToString().Compare(Other.ToString(), ESearchCase::IgnoreCase);
-}

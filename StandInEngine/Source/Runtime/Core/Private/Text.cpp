@@ -1,5 +1,7 @@
 #include "Internationalization/Text.h"
 
+#include "StandIn/TextLocalization.h"
+
 // Every empty text shares one data, as the engine's do, so a default argument costs no allocation.
 FText::FText()
     : Data(
@@ -23,26 +25,6 @@ FText FText::AsLocalizable_Advanced(const FTextKey& Namespace, const FTextKey& K
 	return Result;
 }
 
-FText FText::FromString(const FString& String)
-{
-	FText Result;
-	Result.Data = MakeShared<const FData>(FData{String, FString(), FString(), false});
-	return Result;
-}
-
-FText FText::FromString(FString&& String)
-{
-	FText Result;
-	Result.Data = MakeShared<const FData>(FData{std::move(String), FString(), FString(), false});
-	return Result;
-}
-
-const FText& FText::GetEmpty()
-{
-	static const FText Empty;
-	return Empty;
-}
-
 const FString& FText::ToString() const
 {
 	return Data->Display;
@@ -53,22 +35,16 @@ bool FText::IsEmpty() const
 	return Data->Display.IsEmpty();
 }
 
-bool FText::EqualTo(const FText& Other) const
+namespace StandIn
 {
-	return Data->Display.Equals(Other.Data->Display, ESearchCase::CaseSensitive);
-}
-
-TOptional<FString> FTextInspector::GetNamespace(const FText& Text)
-{
-	return Text.Data->bLocalizable ? TOptional<FString>(Text.Data->Namespace) : TOptional<FString>();
-}
-
-TOptional<FString> FTextInspector::GetKey(const FText& Text)
-{
-	return Text.Data->bLocalizable ? TOptional<FString>(Text.Data->Key) : TOptional<FString>();
-}
-
-const FString* FTextInspector::GetSourceString(const FText& Text)
-{
-	return &Text.Data->Display;
-}
+	bool FTextAccess::GetLocalization(const FText& Text, FString& OutNamespace, FString& OutKey)
+	{
+		if (!Text.Data->bLocalizable)
+		{
+			return false;
+		}
+		OutNamespace = Text.Data->Namespace;
+		OutKey = Text.Data->Key;
+		return true;
+	}
+} // namespace StandIn

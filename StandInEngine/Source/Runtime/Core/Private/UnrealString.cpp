@@ -17,11 +17,6 @@ namespace
 		return (C >= u'A' && C <= u'Z') ? (TCHAR)(C + (u'a' - u'A')) : C;
 	}
 
-	TCHAR ToUpperChar(TCHAR C)
-	{
-		return (C >= u'a' && C <= u'z') ? (TCHAR)(C - (u'a' - u'A')) : C;
-	}
-
 	// Where the two runs of Count characters first differ, or Count; eight characters a step where
 	// the processor allows, four otherwise.
 	size_t FirstDifference(const TCHAR* A, const TCHAR* B, size_t Count)
@@ -180,29 +175,11 @@ FString FString::Mid(int32 Start, int32 Count) const
 	return FString(Data.substr((size_t)Start, (size_t)Count));
 }
 
-FString FString::Right(int32 Count) const
-{
-	Count = std::clamp(Count, 0, Len());
-	return FString(Data.substr(Data.size() - (size_t)Count));
-}
-
 FString FString::ToLower() const
 {
 	std::u16string Out(Data);
 	std::transform(Out.begin(), Out.end(), Out.begin(), ToLowerChar);
 	return FString(std::move(Out));
-}
-
-FString FString::ToUpper() const
-{
-	std::u16string Out(Data);
-	std::transform(Out.begin(), Out.end(), Out.begin(), ToUpperChar);
-	return FString(std::move(Out));
-}
-
-FString FString::FromInt(int32 Num)
-{
-	return Printf(TEXT("%d"), Num);
 }
 
 uint32 GetTypeHash(const FString& S)

@@ -2,12 +2,8 @@
 
 #include "CoreTypes.h"
 
-class UClass;
-
 // Set by the launch code when the process runs a commandlet (-run=NAME), before any module loads.
 extern CORE_API bool PRIVATE_GIsRunningCommandlet;
-// The class of the commandlet being run, or null.
-extern CORE_API UClass* PRIVATE_GRunningCommandletClass;
 // Set by the launch code with commandlet mode, from -AllowCommandletRendering on the command line.
 extern CORE_API bool PRIVATE_GAllowCommandletRendering;
 
@@ -17,11 +13,6 @@ extern CORE_API TCHAR GInternalProjectName[64];
 FORCEINLINE bool IsRunningCommandlet()
 {
 	return PRIVATE_GIsRunningCommandlet;
-}
-
-FORCEINLINE UClass* GetRunningCommandletClass()
-{
-	return PRIVATE_GRunningCommandletClass;
 }
 
 // Whether a commandlet may create a real renderer; FApp::CanEverRender reads it.

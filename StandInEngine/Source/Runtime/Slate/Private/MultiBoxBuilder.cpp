@@ -192,14 +192,6 @@ void FToolBarBuilder::AddToolBarButton(const FUIAction& InAction, FName InExtens
 	AddBlock(std::move(Block));
 }
 
-void FToolBarBuilder::AddSeparator(FName InExtensionHook)
-{
-	StandIn::FMultiBlock Block;
-	Block.Type = StandIn::EMultiBlockType::Separator;
-	Block.ExtensionHook = InExtensionHook;
-	AddBlock(std::move(Block));
-}
-
 void FToolBarBuilder::AddComboButton(const FUIAction& InAction, const FOnGetContent& InMenuContentGenerator, const TAttribute<FText>& InLabelOverride,
                                      const TAttribute<FText>& InToolTipOverride, const TAttribute<FSlateIcon>& InIconOverride, bool bInSimpleComboBox,
                                      FName InTutorialHighlightName, TAttribute<EVisibility> /*InVisibilityOverride*/, TAttribute<FText> /*InToolbarLabelOverride*/)

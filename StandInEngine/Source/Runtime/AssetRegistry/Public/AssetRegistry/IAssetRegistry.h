@@ -4,22 +4,6 @@
 #include "AssetRegistry/ARFilter.h"
 #include "AssetRegistry/AssetData.h"
 
-class IAssetRegistry;
-
-namespace UE::AssetRegistry::Private
-{
-	// Where the AssetRegistry module publishes its registry.
-	class IAssetRegistrySingleton
-	{
-	public:
-		static IAssetRegistry* Get() { return Singleton; }
-
-	private:
-		static ASSETREGISTRY_API IAssetRegistry* Singleton;
-		friend class FAssetRegistryImpl;
-	};
-} // namespace UE::AssetRegistry::Private
-
 // The asset registry: what is known about every asset of the project, engine and plugins
 // without loading any of them. The engine declares it as a reflected interface; the stand-in
 // needs only the native side.
@@ -27,15 +11,6 @@ class IAssetRegistry
 {
 public:
 	virtual ~IAssetRegistry() = default;
-
-	// The registry, or null while the AssetRegistry module is not loaded.
-	static IAssetRegistry* Get() { return UE::AssetRegistry::Private::IAssetRegistrySingleton::Get(); }
-	static IAssetRegistry& GetChecked()
-	{
-		IAssetRegistry* Registry = UE::AssetRegistry::Private::IAssetRegistrySingleton::Get();
-		check(Registry);
-		return *Registry;
-	}
 
 	// Appends the records the filter lets through, in the registry's order. The stand-in has no
 	// filtered-out assets, so the last argument changes nothing.

@@ -36,7 +36,6 @@ public:
 	{
 	}
 	const TCHAR* Get() const { return Converted.c_str(); }
-	int32 Length() const { return (int32)Converted.size(); }
 
 private:
 	std::u16string Converted;

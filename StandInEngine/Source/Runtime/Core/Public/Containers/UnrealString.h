@@ -173,11 +173,6 @@ public:
 		// Releases the storage too, as the engine's Empty() does.
 		std::u16string().swap(Data);
 	}
-	void Empty(int32 Slack)
-	{
-		Data.clear();
-		Data.reserve((size_t)Slack);
-	}
 	void Reset() { Data.clear(); }
 	void Reserve(int32 CharacterCount) { Data.reserve((size_t)CharacterCount); }
 
@@ -195,11 +190,6 @@ public:
 		{
 			Data.append(Str);
 		}
-		return *this;
-	}
-	FString& Append(const TCHAR* Str, int32 Count)
-	{
-		Data.append(Str, (size_t)Count);
 		return *this;
 	}
 	FString& Append(FStringView View)
@@ -238,11 +228,7 @@ public:
 	bool FindChar(TCHAR Char, int32& OutIndex) const;
 	[[nodiscard]] FString Left(int32 Count) const;
 	[[nodiscard]] FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
-	FString Right(int32 Count) const;
 	FString ToLower() const;
-	FString ToUpper() const;
-
-	static FString FromInt(int32 Num);
 
 	// Stand-in accessors for the standard library view of the text.
 	std::u16string_view GetStdView() const { return Data; }

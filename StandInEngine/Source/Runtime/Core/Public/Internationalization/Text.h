@@ -2,8 +2,12 @@
 
 #include "Containers/UnrealString.h"
 #include "Internationalization/TextKey.h"
-#include "Misc/Optional.h"
 #include "Templates/SharedPointer.h"
+
+namespace StandIn
+{
+	struct FTextAccess;
+}
 
 // Display text. A localisable text remembers its namespace, key and source; with no culture data in
 // the stand-in it displays its source text.
@@ -14,16 +18,12 @@ public:
 
 	static FText AsLocalizable_Advanced(const FTextKey& Namespace, const FTextKey& Key, const TCHAR* String);
 	static FText AsLocalizable_Advanced(const FTextKey& Namespace, const FTextKey& Key, const FString& String);
-	static FText FromString(const FString& String);
-	static FText FromString(FString&& String);
-	static const FText& GetEmpty();
 
 	const FString& ToString() const;
 	bool IsEmpty() const;
-	bool EqualTo(const FText& Other) const;
 
 private:
-	friend class FTextInspector;
+	friend struct StandIn::FTextAccess;
 	struct FData
 	{
 		FString Display;
@@ -32,12 +32,4 @@ private:
 		bool bLocalizable = false;
 	};
 	TSharedPtr<const FData> Data;
-};
-
-class CORE_API FTextInspector
-{
-public:
-	static TOptional<FString> GetNamespace(const FText& Text);
-	static TOptional<FString> GetKey(const FText& Text);
-	static const FString* GetSourceString(const FText& Text);
 };

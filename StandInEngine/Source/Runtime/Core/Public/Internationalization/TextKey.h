@@ -12,16 +12,7 @@ public:
 	    : Str(InStr)
 	{
 	}
-	FTextKey(const FString& InStr)
-	    : Str(InStr)
-	{
-	}
-	FTextKey(FStringView InStr)
-	    : Str(InStr)
-	{
-	}
 	const TCHAR* GetChars() const { return *Str; }
-	bool IsEmpty() const { return Str.IsEmpty(); }
 
 private:
 	FString Str;

@@ -18,8 +18,6 @@ struct CORE_API FLogCategoryBase
 	ELogVerbosity::Type GetVerbosity() const { return (ELogVerbosity::Type)Verbosity; }
 	void SetVerbosity(ELogVerbosity::Type NewVerbosity);
 	const FLogCategoryName& GetCategoryName() const { return CategoryName; }
-	ELogVerbosity::Type GetCompileTimeVerbosity() const { return CompileTimeVerbosity; }
-	ELogVerbosity::Type GetDefaultVerbosity() const { return (ELogVerbosity::Type)DefaultVerbosity; }
 
 protected:
 	ELogVerbosity::Type Verbosity;

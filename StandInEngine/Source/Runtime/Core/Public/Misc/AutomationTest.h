@@ -81,19 +81,12 @@ public:
 
 	bool TestEqual(const TCHAR* What, const int32 Actual, const int32 Expected);
 	bool TestEqual(const TCHAR* What, const int64 Actual, const int64 Expected);
-	bool TestEqual(const TCHAR* What, const SIZE_T Actual, const SIZE_T Expected);
 	bool TestEqual(const TCHAR* What, const float Actual, const float Expected, float Tolerance = UE_KINDA_SMALL_NUMBER);
-	bool TestEqual(const TCHAR* What, const double Actual, const double Expected, double Tolerance = UE_KINDA_SMALL_NUMBER);
-	// Ignores case, as the engine's does.
-	bool TestEqual(const TCHAR* What, const TCHAR* Actual, const TCHAR* Expected);
-	bool TestEqual(const TCHAR* What, FStringView Actual, FStringView Expected);
-	bool TestEqual(const FString& What, const int32 Actual, const int32 Expected) { return TestEqual(*What, Actual, Expected); }
-	bool TestEqual(const FString& What, const int64 Actual, const int64 Expected) { return TestEqual(*What, Actual, Expected); }
-	bool TestEqual(const FString& What, const float Actual, const float Expected, float Tolerance = UE_KINDA_SMALL_NUMBER) { return TestEqual(*What, Actual, Expected, Tolerance); }
-	bool TestEqual(const FString& What, const double Actual, const double Expected, double Tolerance = UE_KINDA_SMALL_NUMBER)
-	{
-		return TestEqual(*What, Actual, Expected, Tolerance);
-	}
+	// The engine has these too (a tolerance, or text ignoring case); nothing here calls them, and
+	// without them the template below would compare exactly, so a call fails to build instead.
+	bool TestEqual(const TCHAR* What, const double Actual, const double Expected, double Tolerance = UE_KINDA_SMALL_NUMBER) = delete;
+	bool TestEqual(const TCHAR* What, const TCHAR* Actual, const TCHAR* Expected) = delete;
+	bool TestEqual(const TCHAR* What, FStringView Actual, FStringView Expected) = delete;
 
 	template <typename ValueType>
 	bool TestEqual(const TCHAR* What, const ValueType& Actual, const ValueType& Expected)
@@ -110,9 +103,7 @@ public:
 	bool TestEqualSensitive(const TCHAR* What, const TCHAR* Actual, const TCHAR* Expected);
 
 	bool TestTrue(const TCHAR* What, bool Value);
-	bool TestTrue(const FString& What, bool Value) { return TestTrue(*What, Value); }
 	bool TestFalse(const TCHAR* What, bool Value);
-	bool TestFalse(const FString& What, bool Value) { return TestFalse(*What, Value); }
 
 	template <typename ValueType>
 	bool TestNotNull(const TCHAR* What, const ValueType* Pointer)
@@ -124,7 +115,6 @@ public:
 		}
 		return true;
 	}
-	bool TestNull(const TCHAR* What, const void* Pointer);
 
 protected:
 	virtual void GetTests(TArray<FString>& OutBeautifiedNames, TArray<FString>& OutTestCommands) const = 0;

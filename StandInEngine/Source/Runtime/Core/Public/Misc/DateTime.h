@@ -26,7 +26,6 @@ public:
 	FString ToString() const;
 	FString ToString(const TCHAR* Format) const;
 
-	int64 GetTicks() const { return Ticks; }
 	int32 GetYear() const;
 	int32 GetMonth() const;
 	int32 GetDay() const;

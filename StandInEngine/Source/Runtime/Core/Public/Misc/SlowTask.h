@@ -26,7 +26,6 @@ struct CORE_API FSlowTask
 	bool ShouldCancel() const;
 
 	// Stand-in: for the record of slow tasks that tests read.
-	bool IsDialogOpen() const { return bDialogOpen; }
 
 private:
 	void OpenDialog();

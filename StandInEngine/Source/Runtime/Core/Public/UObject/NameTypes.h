@@ -32,10 +32,8 @@ public:
 	bool IsNone() const { return Index == 0; }
 	// The index is stable for the life of the process; equal names share it.
 	uint32 GetComparisonIndex() const { return Index; }
-	int32 Compare(const FName& Other) const;
 
 	friend bool operator==(FName A, FName B) { return A.Index == B.Index; }
-	friend bool operator==(FName A, EName B) { return B == EName::None && A.Index == 0; }
 
 private:
 	uint32 Index = 0;

@@ -80,8 +80,6 @@ public:
 		return IsChildOf(T::StaticClass());
 	}
 	bool HasAnyClassFlags(EClassFlags FlagsToCheck) const { return (ClassFlags & FlagsToCheck) != 0; }
-	bool HasAllClassFlags(EClassFlags FlagsToCheck) const { return (ClassFlags & FlagsToCheck) == FlagsToCheck; }
-	bool HasAnyCastFlag(EClassCastFlags FlagToCheck) const { return (ClassCastFlags & FlagToCheck) != 0; }
 	// The class default object, constructed on first use.
 	UObject* GetDefaultObject() const;
 	// A new instance of this class, or null for an abstract class.
@@ -110,7 +108,6 @@ public:
 
 	UClass* GetOuterUClass() const;
 	bool HasAnyFunctionFlags(EFunctionFlags FlagsToCheck) const { return (FunctionFlags & FlagsToCheck) != 0; }
-	bool HasAllFunctionFlags(EFunctionFlags FlagsToCheck) const { return (FunctionFlags & FlagsToCheck) == FlagsToCheck; }
 	FNativeFuncPtr GetNativeFunc() const { return Func; }
 	// Runs the thunk on the object with the frame the caller built.
 	void Invoke(UObject* Obj, FFrame& Stack, RESULT_DECL);

@@ -46,7 +46,6 @@ public:
 	FFieldClass* GetClass() const { return ClassPrivate; }
 	FName GetFName() const { return NamePrivate; }
 	FString GetName() const { return NamePrivate.ToString(); }
-	EObjectFlags GetFlags() const { return FlagsPrivate; }
 	UStruct* GetOwnerStruct() const { return Owner; }
 	// The class that owns the field, or null when a struct that is not a class owns it.
 	UClass* GetOwnerClass() const;
@@ -64,11 +63,6 @@ public:
 	bool HasMetaData(const TCHAR* Key) const;
 	bool HasMetaData(const FName& Key) const;
 	void SetMetaData(const TCHAR* Key, const TCHAR* InValue);
-	// Every key and value of the field's metadata; null when it has none.
-	const TMap<FName, FString>* GetMetaDataMap() const
-	{
-		return MetaDataMap.Num() ? &MetaDataMap : nullptr;
-	}
 #endif
 
 	// The next field of the owning struct, in declaration order.

@@ -14,7 +14,6 @@ public:
 	void MarkAsUnloaded() { bHasBeenFullyLoaded = false; }
 	EPackageFlags GetPackageFlags() const { return PackageFlags; }
 	void SetPackageFlags(EPackageFlags NewFlags) { PackageFlags |= NewFlags; }
-	bool HasAnyPackageFlags(EPackageFlags FlagsToCheck) const { return (PackageFlags & FlagsToCheck) != 0; }
 
 private:
 	EPackageFlags PackageFlags = PKG_None;

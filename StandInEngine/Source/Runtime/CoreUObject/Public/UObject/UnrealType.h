@@ -14,11 +14,7 @@ class COREUOBJECT_API FProperty : public FField
 public:
 	FProperty(FFieldClass* InClass, UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags, int32 InElementSize);
 
-	int32 GetOffset_ForInternal() const { return Offset_Internal; }
-	int32 GetSize() const { return ArrayDim * ElementSize; }
-	EPropertyFlags GetPropertyFlags() const { return PropertyFlags; }
 	bool HasAnyPropertyFlags(EPropertyFlags FlagsToCheck) const { return (PropertyFlags & FlagsToCheck) != 0; }
-	bool HasAllPropertyFlags(EPropertyFlags FlagsToCheck) const { return (PropertyFlags & FlagsToCheck) == FlagsToCheck; }
 	// The C++ type as the header declares it, e.g. "int32".
 	virtual FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const = 0;
 
@@ -88,7 +84,6 @@ public:
 	FBoolProperty(UStruct* InOwner, FName InName, EObjectFlags InObjectFlags, int32 InOffset, EPropertyFlags InFlags);
 	virtual FString GetCPPType(FString* ExtendedTypeText = nullptr, uint32 CPPExportFlags = 0) const override;
 
-	bool IsNativeBool() const { return true; }
 	bool GetPropertyValue(void const* A) const { return *static_cast<const bool*>(A); }
 	void SetPropertyValue(void* A, bool Value) const { *static_cast<bool*>(A) = Value; }
 	bool GetPropertyValue_InContainer(void const* Container, int32 ArrayIndex = 0) const { return GetPropertyValue(ContainerPtrToValuePtr<void>(Container, ArrayIndex)); }

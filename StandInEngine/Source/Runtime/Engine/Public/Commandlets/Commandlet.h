@@ -60,33 +60,6 @@ public:
 		}
 	}
 
-	// As above, and a switch Key=Value moves to Params, split at its first '=' with the quotes
-	// trimmed from the value. The switches are walked from the last, so of two with the same key the
-	// first one's value is kept.
-	static void ParseCommandLine(const TCHAR* CmdLine, TArray<FString>& Tokens, TArray<FString>& Switches, TMap<FString, FString>& Params)
-	{
-		ParseCommandLine(CmdLine, Tokens, Switches);
-		for (int32 SwitchIdx = Switches.Num() - 1; SwitchIdx >= 0; --SwitchIdx)
-		{
-			const FString& Switch = Switches[SwitchIdx];
-			int32 Equals = INDEX_NONE;
-			if (Switch.FindChar(TCHAR('='), Equals))
-			{
-				FString Value = Switch.Mid(Equals + 1);
-				if (Value.Len() > 0 && Value[0] == TCHAR('"'))
-				{
-					Value = Value.Mid(1);
-				}
-				if (Value.Len() > 0 && Value[Value.Len() - 1] == TCHAR('"'))
-				{
-					Value = Value.Left(Value.Len() - 1);
-				}
-				Params.Add(Switch.Left(Equals), Value);
-				Switches.RemoveAt(SwitchIdx);
-			}
-		}
-	}
-
 	// Lets a commandlet make an engine of its own before the launch code makes the editor's.
 	virtual void CreateCustomEngine(const FString& /*Params*/) {}
 };

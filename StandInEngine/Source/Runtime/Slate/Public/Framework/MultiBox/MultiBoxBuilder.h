@@ -110,8 +110,6 @@ public:
 	                      const TAttribute<FText>& InToolTipOverride = TAttribute<FText>(), const TAttribute<FSlateIcon>& InIconOverride = TAttribute<FSlateIcon>(),
 	                      const EUserInterfaceActionType UserInterfaceActionType = EUserInterfaceActionType::Button, FName InTutorialHighlightName = NAME_None);
 
-	void AddSeparator(FName InExtensionHook = NAME_None);
-
 	// Clicking the button runs InAction; opening it shows what InMenuContentGenerator makes then.
 	// A combo button has no extension hook of its own.
 	void AddComboButton(const FUIAction& InAction, const FOnGetContent& InMenuContentGenerator, const TAttribute<FText>& InLabelOverride = TAttribute<FText>(),
