@@ -35,11 +35,11 @@ FFieldClass* FField::StaticClass()
 	return &Class;
 }
 
-FField::FField(FFieldClass* InClass, UStruct* InOwner, FName InName, EObjectFlags InObjectFlags)
+// The engine's constructor takes the field's object flags; nothing the stand-in does reads them.
+FField::FField(FFieldClass* InClass, UStruct* InOwner, FName InName, EObjectFlags /*InObjectFlags*/)
     : ClassPrivate(InClass)
     , Owner(InOwner)
     , NamePrivate(InName)
-    , FlagsPrivate(InObjectFlags)
 {
 }
 

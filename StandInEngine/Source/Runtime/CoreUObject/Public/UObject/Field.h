@@ -72,7 +72,6 @@ private:
 	FFieldClass* ClassPrivate;
 	UStruct* Owner;
 	FName NamePrivate;
-	EObjectFlags FlagsPrivate;
 	TMap<FName, FString> MetaDataMap;
 };
 
