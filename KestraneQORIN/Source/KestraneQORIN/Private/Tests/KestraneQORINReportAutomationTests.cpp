@@ -12,6 +12,7 @@
 #include "Engine/Texture2D.h"
 #include "HAL/FileManager.h"
 #include "HAL/PlatformFileManager.h"
+#include "KestraneQORINReport.h"
 #include "KestraneQORINSubsystem.h"
 #include "Materials/Material.h"
 #include "Misc/AutomationTest.h"
@@ -234,7 +235,9 @@ namespace
 		TArray<FString> WrittenFiles;
 	};
 
-	UKestraneQORINSubsystem* FindSubsystem(FAutomationTestBase& Test)
+	// The module's menu actions have a lookup of their own; a unity build makes every file's
+	// anonymous namespace one, so this one carries a name of its own too.
+	UKestraneQORINSubsystem* FindSubsystemOrFailTest(FAutomationTestBase& Test)
 	{
 		UKestraneQORINSubsystem* Subsystem = GEditor ? GEditor->GetEditorSubsystem<UKestraneQORINSubsystem>() : nullptr;
 		Test.TestNotNull(TEXT("The editor's KestraneQORIN subsystem"), Subsystem);
@@ -245,7 +248,7 @@ namespace
 	// this very second, which the test must not overwrite.
 	bool ReportOfThisSecondExists(const FScopedSubsystemState& State)
 	{
-		return State.WasInFolderBefore(FString::Printf(TEXT("QORIN_Report_%s.txt"), *FDateTime::Now().ToString(TEXT("%Y%m%d_%H%M%S"))));
+		return State.WasInFolderBefore(KestraneQORIN::MakeReportFileName(FDateTime::Now()));
 	}
 } // namespace
 
@@ -253,7 +256,7 @@ IMPLEMENT_CUSTOM_SIMPLE_AUTOMATION_TEST(FKestraneQORINFullReportStructureTest, F
 
 bool FKestraneQORINFullReportStructureTest::RunTest(const FString& /*Parameters*/)
 {
-	UKestraneQORINSubsystem* Subsystem = FindSubsystem(*this);
+	UKestraneQORINSubsystem* Subsystem = FindSubsystemOrFailTest(*this);
 	if (!Subsystem)
 	{
 		return false;
@@ -300,7 +303,7 @@ IMPLEMENT_CUSTOM_SIMPLE_AUTOMATION_TEST(FKestraneQORINAuditCountsTest, FKestrane
 
 bool FKestraneQORINAuditCountsTest::RunTest(const FString& /*Parameters*/)
 {
-	UKestraneQORINSubsystem* Subsystem = FindSubsystem(*this);
+	UKestraneQORINSubsystem* Subsystem = FindSubsystemOrFailTest(*this);
 	if (!Subsystem)
 	{
 		return false;
@@ -331,7 +334,7 @@ IMPLEMENT_CUSTOM_SIMPLE_AUTOMATION_TEST(FKestraneQORINSavedReportTest, FKestrane
 
 bool FKestraneQORINSavedReportTest::RunTest(const FString& /*Parameters*/)
 {
-	UKestraneQORINSubsystem* Subsystem = FindSubsystem(*this);
+	UKestraneQORINSubsystem* Subsystem = FindSubsystemOrFailTest(*this);
 	if (!Subsystem)
 	{
 		return false;
@@ -369,7 +372,7 @@ IMPLEMENT_CUSTOM_SIMPLE_AUTOMATION_TEST(FKestraneQORINSingleOperationsTest, FKes
 
 bool FKestraneQORINSingleOperationsTest::RunTest(const FString& /*Parameters*/)
 {
-	UKestraneQORINSubsystem* Subsystem = FindSubsystem(*this);
+	UKestraneQORINSubsystem* Subsystem = FindSubsystemOrFailTest(*this);
 	if (!Subsystem)
 	{
 		return false;
