@@ -4,6 +4,7 @@
 #include "Containers/EnumAsByte.h"
 #include "HAL/PlatformProcess.h"
 #include "Misc/App.h"
+#include "Misc/DateTime.h"
 #include "Misc/FileHelper.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/Paths.h"
@@ -136,3 +137,12 @@ static_assert(GetFormatStatus<int32, int32>(TEXT("%d")) == EStatus::Ok, "argumen
 static_assert(GetFormatStatus<int32>(TEXT("%y")) == EStatus::UnknownDirective && GetFormatStatus<int32>(TEXT("50%")) == EStatus::UnknownDirective,
               "an unknown or unfinished directive is rejected");
 static_assert(!std::is_convertible_v<const TCHAR*, UE::Core::TCheckedFormatString<TCHAR, int32>>, "a checked format is a literal array, not a pointer");
+
+// The report's clock: a static Now, and two const ToString forms that the report's time line and
+// file name use.
+static_assert(std::is_same_v<decltype(&FDateTime::Now), FDateTime (*)()>, "FDateTime::Now is static and returns an FDateTime");
+static_assert(std::is_same_v<decltype(static_cast<FString (FDateTime::*)() const>(&FDateTime::ToString)), FString (FDateTime::*)() const>, "FDateTime::ToString() is const");
+static_assert(std::is_same_v<decltype(static_cast<FString (FDateTime::*)(const TCHAR*) const>(&FDateTime::ToString)), FString (FDateTime::*)(const TCHAR*) const>,
+              "FDateTime::ToString(Format) is const and takes a TCHAR format");
+// The module lookups the plugin makes by name.
+static_assert(std::is_same_v<decltype(&FModuleManager::Get), FModuleManager& (*)()>, "FModuleManager::Get is static");
