@@ -253,15 +253,18 @@ namespace StandInProjects
 	{
 		for (const FJsonMember& Member : Members)
 		{
-			const std::string& MemberName = Member.Name;
 			// The engine keeps fields in a map keyed by FString, which ignores case.
-			if (MemberName.size() == Name.size() &&
-			    std::equal(MemberName.begin(), MemberName.end(), Name.begin(), [](char A, char B) { return std::tolower((unsigned char)A) == std::tolower((unsigned char)B); }))
+			if (SameName(Member.Name, Name))
 			{
 				return &Member.Value;
 			}
 		}
 		return nullptr;
+	}
+
+	bool SameName(std::string_view A, std::string_view B)
+	{
+		return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
 	}
 
 	bool ParseJson(std::string_view Text, FJsonNode& Out, std::string& OutError)

@@ -37,6 +37,10 @@ namespace StandInProjects
 		FJsonNode Value;
 	};
 
+	// Descriptor names (fields, plugins, module types, phases) match as the engine's FString
+	// compares do: ignoring ASCII case.
+	bool SameName(std::string_view A, std::string_view B);
+
 	// False with one line in OutError, which names where the text stops being JSON.
 	bool ParseJson(std::string_view Text, FJsonNode& Out, std::string& OutError);
 } // namespace StandInProjects

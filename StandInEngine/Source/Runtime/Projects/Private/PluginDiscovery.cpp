@@ -13,6 +13,7 @@
 namespace
 {
 	using StandInProjects::FJsonNode;
+	using StandInProjects::SameName;
 
 	struct FPluginModule
 	{
@@ -34,11 +35,6 @@ namespace
 	{
 		static std::vector<FMountedPlugin> Plugins;
 		return Plugins;
-	}
-
-	bool SameName(const std::string& A, const std::string& B)
-	{
-		return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
 	}
 
 	bool ReadDescriptor(const std::filesystem::path& File, FJsonNode& Out, std::string& OutError)
