@@ -2,10 +2,10 @@
 
 #include "CoreMinimal.h"
 #include "Containers/StringConv.h"
+#include "SharedOptions.h"
 #include "StandIn/AutomationTestRunner.h"
 
 #include <algorithm>
-#include <cctype>
 
 DEFINE_LOG_CATEGORY_STATIC(LogAutomationController, Log, All);
 
@@ -34,13 +34,6 @@ namespace StandInEditor
 			}
 			Parts.push_back(Text.substr(Start));
 			return Parts;
-		}
-
-		bool SameWord(const std::string& A, const char* B)
-		{
-			const std::string Other(B);
-			return A.size() == Other.size() &&
-			       std::equal(A.begin(), A.end(), Other.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
 		}
 
 		// The first word and the rest after the spaces that follow it.
@@ -96,7 +89,7 @@ namespace StandInEditor
 	bool TakeExecCmdsSwitch(const std::string& Arg, std::string& OutValue)
 	{
 		const std::string Name = "-ExecCmds=";
-		if (Arg.size() < Name.size() || !SameWord(Arg.substr(0, Name.size()), Name.c_str()))
+		if (Arg.size() < Name.size() || !SameWord(Arg.substr(0, Name.size()), Name))
 		{
 			return false;
 		}

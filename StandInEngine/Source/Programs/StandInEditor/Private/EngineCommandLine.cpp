@@ -1,7 +1,8 @@
 #include "EngineCommandLine.h"
 
+#include "SharedOptions.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <iterator>
 
@@ -9,12 +10,6 @@ namespace StandInEditor
 {
 	namespace
 	{
-		bool SameWord(const std::string& A, const std::string& B)
-		{
-			return A.size() == B.size() &&
-			       std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
-		}
-
 		std::string JoinEngineArgs(const std::vector<std::string>& Args)
 		{
 			std::string Line;

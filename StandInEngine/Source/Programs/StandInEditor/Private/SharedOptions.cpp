@@ -3,6 +3,9 @@
 #include "Containers/StringConv.h"
 #include "Logging/LogVerbosity.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace StandInEditor
 {
 	bool TakeValue(const std::vector<std::string>& Args, size_t& Index, const std::string& Name, std::string& OutValue)
@@ -24,6 +27,11 @@ namespace StandInEditor
 	bool IsOption(const std::string& Arg, const std::string& Name)
 	{
 		return Arg == Name || Arg.compare(0, Name.size() + 1, Name + "=") == 0;
+	}
+
+	bool SameWord(std::string_view A, std::string_view B)
+	{
+		return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
 	}
 
 	ESharedOption TakeSharedOption(const std::vector<std::string>& Args, size_t& Index, std::optional<std::string>& Now,

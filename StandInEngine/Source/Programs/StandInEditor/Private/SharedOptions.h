@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace StandInEditor
 	bool TakeValue(const std::vector<std::string>& Args, size_t& Index, const std::string& Name, std::string& OutValue);
 
 	bool IsOption(const std::string& Arg, const std::string& Name);
+
+	// Engine switches and console commands match ignoring ASCII case.
+	bool SameWord(std::string_view A, std::string_view B);
 
 	// What becomes of an argument offered to the options that both of the editor's modes take.
 	enum class ESharedOption
