@@ -23,20 +23,21 @@ namespace
 	constexpr EPixelFormat PlaceholderFormat = PF_B8G8R8A8;
 	constexpr SIZE_T PlaceholderVideoBytes = 4096;
 
-	// A side of the texture as its build state shows it: none without platform data, the
+	// A property of the texture as its build state shows it: none without platform data, the
 	// placeholder's while compiling, its own once compiled.
-	int32 SizeInBuildState(StandIn::ETextureBuildState State, int32 CompiledSize)
+	template <typename T>
+	T InBuildState(StandIn::ETextureBuildState State, T None, T Placeholder, T Compiled)
 	{
 		switch (State)
 		{
 		case StandIn::ETextureBuildState::NoPlatformData:
-			return 0;
+			return None;
 		case StandIn::ETextureBuildState::Compiling:
-			return PlaceholderSize;
+			return Placeholder;
 		case StandIn::ETextureBuildState::Compiled:
 			break;
 		}
-		return CompiledSize;
+		return Compiled;
 	}
 } // namespace
 
@@ -69,26 +70,17 @@ void UTexture2D::StandInPostCompilation()
 
 int32 UTexture2D::GetSizeX() const
 {
-	return SizeInBuildState(StandInBuildState, StandInContent.SizeX);
+	return InBuildState<int32>(StandInBuildState, 0, PlaceholderSize, StandInContent.SizeX);
 }
 
 int32 UTexture2D::GetSizeY() const
 {
-	return SizeInBuildState(StandInBuildState, StandInContent.SizeY);
+	return InBuildState<int32>(StandInBuildState, 0, PlaceholderSize, StandInContent.SizeY);
 }
 
 EPixelFormat UTexture2D::GetPixelFormat(uint32 /*LayerIndex*/) const
 {
-	switch (StandInBuildState)
-	{
-	case StandIn::ETextureBuildState::NoPlatformData:
-		return PF_Unknown;
-	case StandIn::ETextureBuildState::Compiling:
-		return PlaceholderFormat;
-	case StandIn::ETextureBuildState::Compiled:
-		break;
-	}
-	return StandInContent.PixelFormat;
+	return InBuildState<EPixelFormat>(StandInBuildState, PF_Unknown, PlaceholderFormat, StandInContent.PixelFormat);
 }
 
 void UTexture2D::GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize)
