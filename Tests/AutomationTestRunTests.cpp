@@ -10,12 +10,12 @@
 #include "StandIn/ProjectContext.h"
 #include "Support/ContentFixture.h"
 #include "Support/FileContent.h"
+#include "Support/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <unistd.h>
 
 namespace
 {
@@ -30,9 +30,7 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			std::string Template = (std::filesystem::temp_directory_path() / "KestraneQORINAutomationRun.XXXXXX").string();
-			ASSERT_NE(mkdtemp(Template.data()), nullptr);
-			ProjectDir = Template;
+			ASSERT_FALSE(ProjectDir.empty());
 			StandIn::SetProjectDir(FString(StringConv::Utf8ToUtf16(ProjectDir.string() + "/")));
 			Content::Add({Content::Texture(TEXT("/Game/T/T_Big.T_Big"), 8 * 1024 * 1024), Content::Texture(TEXT("/Game/T/T_Small.T_Small"), 1024),
 			              Content::Material(TEXT("/Game/M/M_Glass.M_Glass"), BLEND_Translucent)});
@@ -45,8 +43,6 @@ namespace
 		{
 			StandIn::StopEditor();
 			StandIn::FProjectContent::Reset();
-			std::error_code Ignored;
-			std::filesystem::remove_all(ProjectDir, Ignored);
 		}
 
 		// Runs every automation test of the plugin; each must pass.
@@ -66,7 +62,8 @@ namespace
 			}
 		}
 
-		std::filesystem::path ProjectDir;
+		const FScratchFolder Scratch{"KestraneQORINAutomationRun"};
+		const std::filesystem::path& ProjectDir = Scratch.Path;
 		UKestraneQORINSubsystem* Subsystem = nullptr;
 	};
 } // namespace

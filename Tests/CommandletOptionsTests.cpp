@@ -34,17 +34,7 @@ namespace
 			return Assets.Num();
 		}
 
-		std::string ReportLine(const std::string& Prefix) const
-		{
-			for (const std::string& Line : SplitLines(ReadFile(ReportPath())))
-			{
-				if (Line.rfind(Prefix, 0) == 0)
-				{
-					return Line;
-				}
-			}
-			return "<none>";
-		}
+		std::string ReportLine(const std::string& Prefix) const { return FirstLineStartingWith(ReadFile(ReportPath()), Prefix); }
 	};
 
 	const std::string ReportName = "Saved/KestraneQORIN/QORIN_Report_20260314_150926";

@@ -12,18 +12,7 @@ namespace
 	class ReportFileWriter : public FPluginTest
 	{
 	protected:
-		std::vector<std::string> SavedMessages() const
-		{
-			std::vector<std::string> Saved;
-			for (const std::string& Line : Log->LogLines())
-			{
-				if (Line.rfind("Report saved to: ", 0) == 0)
-				{
-					Saved.push_back(Line);
-				}
-			}
-			return Saved;
-		}
+		std::vector<std::string> SavedMessages() const { return LinesStartingWith(Log->LogLines(), "Report saved to: "); }
 
 		std::string ExpectedPath() const
 		{

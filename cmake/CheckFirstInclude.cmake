@@ -2,7 +2,7 @@
 # a header X.h, in any folder, includes X.h before anything else. UBT words the failure as below.
 # MODULE_DIR is the module's folder, SOURCES its compiled files separated by '|'.
 cmake_minimum_required(VERSION 3.25)
-string(REPLACE "|" ";" SOURCES "${SOURCES}")
+include("${CMAKE_CURRENT_LIST_DIR}/UbtRuleCheck.cmake")
 file(GLOB_RECURSE Headers "${MODULE_DIR}/*.h")
 set(HeaderNames "")
 foreach(Header IN LISTS Headers)
@@ -32,9 +32,5 @@ foreach(Source IN LISTS SOURCES)
 		string(APPEND Failures "${Source}(1): error: Expected ${Base}.h to be first header included.\n")
 	endif()
 endforeach()
-if(Failures)
-	# As plain text: CMake would wrap an error message, and IDEs read these lines as UBT's.
-	message(NOTICE "${Failures}")
-	message(FATAL_ERROR "the module breaks a UBT rule")
-endif()
+fail_if_ubt_rule_broken("${Failures}")
 message(STATUS "${Checked} files with a header of their name include it first")

@@ -1,7 +1,7 @@
 # UBT stops a module whose compiled files share a file name, compared ignoring case, even in
 # different folders. MODULE names the module, SOURCES holds its compiled files separated by '|'.
 cmake_minimum_required(VERSION 3.25)
-string(REPLACE "|" ";" SOURCES "${SOURCES}")
+include("${CMAKE_CURRENT_LIST_DIR}/UbtRuleCheck.cmake")
 set(Keys "")
 set(Paths "")
 set(Failures "")
@@ -17,10 +17,6 @@ foreach(Source IN LISTS SOURCES)
 		string(APPEND Failures "error: module ${MODULE} compiles two files named ${FileName} ignoring case: ${Earlier} and ${Source}\n")
 	endif()
 endforeach()
-if(Failures)
-	# As plain text: CMake would wrap an error message, and IDEs read these lines as UBT's.
-	message(NOTICE "${Failures}")
-	message(FATAL_ERROR "the module breaks a UBT rule")
-endif()
+fail_if_ubt_rule_broken("${Failures}")
 list(LENGTH SOURCES Checked)
 message(STATUS "${Checked} file names checked")

@@ -7,24 +7,23 @@
 #include "StandIn/FailingPlatformFile.h"
 #include "StandIn/ProcessSleep.h"
 #include "Support/FileContent.h"
+#include "Support/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
 {
+	// One folder per process: other builds may run the same test at the same moment.
+	const FScratchFolder Scratch("StandInEngineTests");
+
 	std::filesystem::path TempDir(const char* Name)
 	{
-		// One folder per process: other builds may run the same test at the same moment.
-		const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("StandInEngineTests." + std::to_string(getpid())) / Name;
-		std::filesystem::remove_all(Dir);
-		std::filesystem::create_directories(Dir);
-		return Dir;
+		return FreshFolderIn(Scratch, Name);
 	}
 
 	FString Native(const std::filesystem::path& Path)

@@ -1,20 +1,20 @@
 #include "CoreMinimal.h"
 #include "Containers/StringConv.h"
 #include "HAL/FileManager.h"
+#include "Support/ScratchFolder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 TEST(FindFiles, ListsNamesWithoutFolderThatMatchTheWildcardIgnoringCase)
 {
-	std::string Template = (std::filesystem::temp_directory_path() / "StandInFindFiles.XXXXXX").string();
-	ASSERT_NE(mkdtemp(Template.data()), nullptr);
-	const std::filesystem::path Dir(Template);
+	const FScratchFolder Scratch("StandInFindFiles");
+	ASSERT_FALSE(Scratch.Path.empty());
+	const std::filesystem::path& Dir = Scratch.Path;
 	for (const char* Name : {"QORIN_Report_1.txt", "Notes.TXT", "report.log", "a.txt.bak", "Ünï.txt"})
 	{
 		std::ofstream(Dir / Name) << "x";
@@ -71,5 +71,4 @@ TEST(FindFiles, ListsNamesWithoutFolderThatMatchTheWildcardIgnoringCase)
 		std::sort(Expected.begin(), Expected.end());
 		EXPECT_EQ(Sorted(Case.Found), Expected) << Case.What;
 	}
-	std::filesystem::remove_all(Dir);
 }

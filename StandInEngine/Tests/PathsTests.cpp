@@ -6,6 +6,7 @@
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "StandIn/ProjectContext.h"
+#include "Support/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -65,12 +66,11 @@ namespace
 		std::filesystem::path Previous;
 	};
 
+	const FScratchFolder Scratch("StandInPathsTests");
+
 	std::filesystem::path TempDir(const char* Name)
 	{
-		const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("StandInPathsTests." + std::to_string(getpid())) / Name;
-		std::filesystem::remove_all(Dir);
-		std::filesystem::create_directories(Dir);
-		return Dir;
+		return FreshFolderIn(Scratch, Name);
 	}
 } // namespace
 
@@ -199,7 +199,7 @@ TEST(Paths, TheFileLayerResolvesARelativePathAgainstTheBinariesFolderNotTheWorki
 
 	EXPECT_FALSE(std::filesystem::exists(Elsewhere / ("StandInPathsTests." + std::to_string(getpid()))));
 	std::filesystem::remove_all(Target);
-	std::filesystem::remove_all(Elsewhere.parent_path());
+	std::filesystem::remove_all(Elsewhere);
 }
 
 TEST(Paths, GetPathGetCleanFilenameAndChangeExtensionSplitAtTheLastSlashOrBackslash)

@@ -185,14 +185,7 @@ TEST_F(CommandletPipeline, WithoutARendererItRefusesInOneLineAfterHelpAndTheOpti
 		const FEditorRunResult Run = RunStandInEditor(Args, Root);
 
 		EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Case.Options[0] << "\n" << Run.StdOut << Run.StdErr;
-		std::vector<std::string> Errors;
-		for (const std::string& Line : PluginLines(Run.StdOut))
-		{
-			if (Line.rfind("Error: ", 0) == 0)
-			{
-				Errors.push_back(Line);
-			}
-		}
+		const std::vector<std::string> Errors = LinesStartingWith(PluginLines(Run.StdOut), "Error: ");
 		EXPECT_EQ(Errors, Case.Line.empty() ? std::vector<std::string>{} : std::vector<std::string>{Case.Line}) << Case.Options[0] << "\n" << Run.StdOut;
 		EXPECT_FALSE(std::filesystem::exists(Root / Name / "Saved")) << Case.Options[0];
 	}

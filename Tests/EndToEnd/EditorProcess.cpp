@@ -1,7 +1,8 @@
 #include "EditorProcess.h"
 
+#include "Support/ScratchFolder.h"
+
 #include <fstream>
-#include <unistd.h>
 
 FEditorRunResult RunStandInEditor(const std::vector<std::string>& Args, const std::filesystem::path& WorkingDir)
 {
@@ -26,9 +27,8 @@ std::vector<std::string> PluginLines(const std::string& StdOut)
 
 std::filesystem::path MakeProject(const std::string& Name, const std::string& AssetsJson)
 {
-	const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("StandInEditorTests." + std::to_string(getpid())) / Name;
-	std::filesystem::remove_all(Dir);
-	std::filesystem::create_directories(Dir);
+	static const FScratchFolder Scratch("StandInEditorTests");
+	const std::filesystem::path Dir = FreshFolderIn(Scratch, Name);
 	std::ofstream(Dir / (Name + ".uproject")) << "{ \"FileVersion\": 3, \"EngineAssociation\": \"5.7\" }\n";
 	if (!AssetsJson.empty())
 	{

@@ -1,21 +1,20 @@
 // The sample project the main command opens, and the synthetic project generator, each opened
 // through the stand-in editor as a user does, so that neither can break unseen.
 #include "EditorProcess.h"
+#include "Support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace
 {
 	const std::filesystem::path SourceDir = KQ_SOURCE_DIR;
 
 	// A folder of this test process's own, so two build trees testing at once never share one.
+	const FScratchFolder Scratch("KestraneQORINProjects");
+
 	std::filesystem::path FreshFolder(const std::string& Name)
 	{
-		const std::filesystem::path Dir = std::filesystem::temp_directory_path() / ("KestraneQORINProjects." + std::to_string(getpid())) / Name;
-		std::filesystem::remove_all(Dir);
-		std::filesystem::create_directories(Dir);
-		return Dir;
+		return FreshFolderIn(Scratch, Name);
 	}
 
 	// The generator writes one record a line, so its records can be counted without a JSON reader.

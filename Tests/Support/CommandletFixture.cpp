@@ -35,15 +35,7 @@ UKestraneQORINSubsystem* FCommandletTest::EditorSubsystem()
 
 std::vector<std::string> FCommandletTest::LogLinesStartingWith(const std::string& Prefix) const
 {
-	std::vector<std::string> Lines;
-	for (const std::string& Line : Log->LogLines())
-	{
-		if (Line.rfind(Prefix, 0) == 0)
-		{
-			Lines.push_back(Line);
-		}
-	}
-	return Lines;
+	return LinesStartingWith(Log->LogLines(), Prefix);
 }
 
 size_t FCommandletTest::NumFilesIn(const std::filesystem::path& Folder)

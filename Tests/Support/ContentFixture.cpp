@@ -16,14 +16,7 @@ void FContentTest::TearDown()
 
 std::string FContentTest::LineStartingWith(const std::string& Prefix) const
 {
-	for (const std::string& Line : ReportLines())
-	{
-		if (Line.rfind(Prefix, 0) == 0)
-		{
-			return Line;
-		}
-	}
-	return "<none>";
+	return FirstLineStartingWith(ReportText(), Prefix);
 }
 
 std::vector<std::string> FContentTest::TextureRows() const

@@ -11,16 +11,14 @@
 #include "StandIn/ProjectContext.h"
 #include "StandIn/SlateApplicationLifecycle.h"
 #include "StandIn/TextLocalization.h"
-
-#include <unistd.h>
+#include "Support/ScratchFolder.h"
 
 void FModuleTest::SetUp()
 {
 	const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
 	// One folder per process too: other builds may run the same test at the same moment.
-	ProjectDir = std::filesystem::temp_directory_path() / "KestraneQORINModuleTests" / (std::string(Info->test_suite_name()) + "." + Info->name() + "." + std::to_string(getpid()));
-	std::filesystem::remove_all(ProjectDir);
-	std::filesystem::create_directories(ProjectDir);
+	static const FScratchFolder Projects("KestraneQORINModuleTests");
+	ProjectDir = FreshFolderIn(Projects, std::string(Info->test_suite_name()) + "." + Info->name());
 	StandIn::SetProjectDir(FString(StringConv::Utf8ToUtf16(ProjectDir.string())));
 	StandIn::FreezeLocalTime(FDateTime(2026, 3, 14, 15, 9, 26));
 	StandIn::FProjectContent::Reset();

@@ -3,17 +3,15 @@
 #include "Containers/StringConv.h"
 #include "StandIn/LocalClock.h"
 #include "StandIn/ProjectContext.h"
+#include "Support/ScratchFolder.h"
 #include "UObject/UObjectGlobals.h"
-
-#include <unistd.h>
 
 void FPluginTest::SetUp()
 {
 	const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
 	// Under a folder of this process's own, so runs side by side never share a project.
-	ProjectDir = std::filesystem::temp_directory_path() / ("KestraneQORINTests-" + std::to_string(getpid())) / (std::string(Info->test_suite_name()) + "." + Info->name());
-	std::filesystem::remove_all(ProjectDir);
-	std::filesystem::create_directories(ProjectDir);
+	static const FScratchFolder Projects("KestraneQORINTests");
+	ProjectDir = FreshFolderIn(Projects, std::string(Info->test_suite_name()) + "." + Info->name());
 	StandIn::SetProjectDir(FString(StringConv::Utf8ToUtf16(ProjectDir.string())));
 	StandIn::FreezeLocalTime(FDateTime(2026, 3, 14, 15, 9, 26));
 	Log = std::make_unique<FLogCapture>(TEXT("LogKestraneQORIN"));
@@ -27,8 +25,6 @@ void FPluginTest::TearDown()
 	Log.reset();
 	StandIn::ResetLocalClock();
 	std::filesystem::remove_all(ProjectDir);
-	std::error_code Ignored;
-	std::filesystem::remove(ProjectDir.parent_path(), Ignored);
 }
 
 std::string FPluginTest::ReportText() const

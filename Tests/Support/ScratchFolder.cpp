@@ -25,3 +25,11 @@ FScratchFolder::~FScratchFolder()
 		std::filesystem::remove_all(Path, Ignored);
 	}
 }
+
+std::filesystem::path FreshFolderIn(const FScratchFolder& Root, const std::string& Name)
+{
+	const std::filesystem::path Dir = Root.Path / Name;
+	std::filesystem::remove_all(Dir);
+	std::filesystem::create_directories(Dir);
+	return Dir;
+}

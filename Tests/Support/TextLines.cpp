@@ -20,3 +20,22 @@ bool HasLine(const std::string& Text, const std::string& Line)
 	const std::vector<std::string> Lines = SplitLines(Text);
 	return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
 }
+
+std::vector<std::string> LinesStartingWith(const std::vector<std::string>& Lines, const std::string& Prefix)
+{
+	std::vector<std::string> Matching;
+	for (const std::string& Line : Lines)
+	{
+		if (Line.rfind(Prefix, 0) == 0)
+		{
+			Matching.push_back(Line);
+		}
+	}
+	return Matching;
+}
+
+std::string FirstLineStartingWith(const std::string& Text, const std::string& Prefix)
+{
+	const std::vector<std::string> Matching = LinesStartingWith(SplitLines(Text), Prefix);
+	return Matching.empty() ? "<none>" : Matching.front();
+}

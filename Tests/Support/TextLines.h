@@ -9,3 +9,9 @@ std::vector<std::string> SplitLines(const std::string& Text);
 
 // Whether one of the text's lines is exactly Line.
 bool HasLine(const std::string& Text, const std::string& Line);
+
+// The lines that start with Prefix, in their order.
+std::vector<std::string> LinesStartingWith(const std::vector<std::string>& Lines, const std::string& Prefix);
+
+// The first of the text's lines that starts with Prefix, or "<none>".
+std::string FirstLineStartingWith(const std::string& Text, const std::string& Prefix);
