@@ -27,8 +27,6 @@ namespace
 			return Names;
 		}
 
-		static std::string ReportName() { return "Saved/KestraneQORIN/QORIN_Report_20260314_150926"; }
-
 		static size_t Count(const std::string& Text, const std::string& Part)
 		{
 			size_t Found = 0;

@@ -36,8 +36,6 @@ namespace
 
 		std::string ReportLine(const std::string& Prefix) const { return FirstLineStartingWith(ReadFile(ReportPath()), Prefix); }
 	};
-
-	const std::string ReportName = "Saved/KestraneQORIN/QORIN_Report_20260314_150926";
 } // namespace
 
 TEST_F(CommandletOptions, ABadArgumentOrOptionEndsTheRunWithOneLineNamingItBeforeAnythingIsSearchedOrWritten)
@@ -91,8 +89,8 @@ TEST_F(CommandletOptions, ABadArgumentOrOptionEndsTheRunWithOneLineNamingItBefor
 	    {"-Json=out.dat -Csv=out.dat", "-Json=out.dat and -Csv=out.dat would write one file"},
 	    {"-Json=Out/A.json -JUnit=out/./a.JSON", "-Json=Out/A.json and -JUnit=out/./a.JSON would write one file"},
 	    {"-Csv=" + Absolute + " -JUnit=Out/Sub/../x.csv", "-Csv=" + Absolute + " and -JUnit=Out/Sub/../x.csv would write one file"},
-	    {"-Json=" + ReportName + ".txt", "the text report and -Json=" + ReportName + ".txt would write one file"},
-	    {"-Json -JUnit=" + ReportName + ".json", "-Json and -JUnit=" + ReportName + ".json would write one file"},
+	    {"-Json=" + ReportName() + ".txt", "the text report and -Json=" + ReportName() + ".txt would write one file"},
+	    {"-Json -JUnit=" + ReportName() + ".json", "-Json and -JUnit=" + ReportName() + ".json would write one file"},
 	    // The first bad switch in command-line order is the one named.
 	    {"-Json -MaxEntries=x -MinSizeMB=y", "-MaxEntries=x:"},
 	};

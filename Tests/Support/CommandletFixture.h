@@ -23,9 +23,12 @@ protected:
 	std::vector<std::string> Errors() const { return Log->LinesAt(ELogVerbosity::Error); }
 	// LogKestraneQORIN's lines at Log verbosity that start with the prefix.
 	std::vector<std::string> LogLinesStartingWith(const std::string& Prefix) const;
+	// The report this run saves, without its extension, relative to the project folder: the frozen
+	// clock's name under Saved/KestraneQORIN/.
+	static std::string ReportName() { return "Saved/KestraneQORIN/QORIN_Report_20260314_150926"; }
 	// The report this run saves, and an export beside it under its name (".json").
-	std::filesystem::path ReportPath() const { return ReportFolder() / "QORIN_Report_20260314_150926.txt"; }
-	std::filesystem::path BesideReport(const char* Extension) const { return ReportFolder() / (std::string("QORIN_Report_20260314_150926") + Extension); }
+	std::filesystem::path ReportPath() const { return BesideReport(".txt"); }
+	std::filesystem::path BesideReport(const char* Extension) const { return ProjectDir / (ReportName() + Extension); }
 	// Files and folders under the folder, however deep.
 	static size_t NumFilesIn(const std::filesystem::path& Folder);
 
