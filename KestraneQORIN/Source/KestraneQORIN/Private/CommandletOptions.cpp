@@ -451,18 +451,6 @@ void KestraneQORIN::GetCommandletOptionHelp(TArray<FString>& OutNames, TArray<FS
 	}
 }
 
-const TCHAR* KestraneQORIN::GetExportOptionName(EKestraneQORINExport Export)
-{
-	for (const FOptionRow& Row : OptionTable)
-	{
-		if (Row.Target == EOptionTarget::Export && Row.Index == (uint8)Export)
-		{
-			return Row.Name;
-		}
-	}
-	return TEXT("");
-}
-
 const TCHAR* KestraneQORIN::GetExportExtension(EKestraneQORINExport Export)
 {
 	switch (Export)

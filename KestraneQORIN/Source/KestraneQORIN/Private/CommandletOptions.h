@@ -47,7 +47,6 @@ namespace KestraneQORIN
 	TArray<FString> DescribeCommandletOptions();
 	void GetCommandletOptionHelp(TArray<FString>& OutNames, TArray<FString>& OutDescriptions);
 
-	const TCHAR* GetExportOptionName(EKestraneQORINExport Export);
 	// With its dot: ".json".
 	const TCHAR* GetExportExtension(EKestraneQORINExport Export);
 } // namespace KestraneQORIN
