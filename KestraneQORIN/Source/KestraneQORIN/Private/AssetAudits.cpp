@@ -9,6 +9,7 @@
 #include "Misc/ScopedSlowTask.h"
 #include "Modules/ModuleManager.h"
 #include "ProfilingDebugging/ResourceSize.h"
+#include "ReportMegabytes.h"
 #include "UObject/SoftObjectPath.h"
 #include "UObject/TopLevelAssetPath.h"
 
@@ -76,7 +77,7 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 	Result.MaxEntries = MaxEntries;
 
 	// Compared in single precision, as the setting is held.
-	const float ThresholdBytes = MinSizeMB * 1048576.0f;
+	const float ThresholdBytes = MinSizeMB * (float)KestraneQORIN::BytesPerMB;
 
 	// Equal sizes go by path, so an unchanged project gives the same report every time.
 	auto RowComesFirst = [](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path); };
