@@ -26,7 +26,7 @@ namespace
 		return (int64)(Size.GetDedicatedVideoMemoryBytes() + Size.GetDedicatedSystemMemoryBytes());
 	}
 
-	IAssetRegistry& GetAssetRegistry()
+	IAssetRegistry& GetAuditedAssetRegistry()
 	{
 		return FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get();
 	}
@@ -41,7 +41,7 @@ namespace
 	template <typename VisitorType>
 	int32 ScanAssetsOfClass(const TCHAR* ClassName, UClass* Class, const FText& ProgressText, VisitorType&& Visit)
 	{
-		IAssetRegistry& AssetRegistry = GetAssetRegistry();
+		IAssetRegistry& AssetRegistry = GetAuditedAssetRegistry();
 
 		FTopLevelAssetPath ClassPath;
 		ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(ClassName));
@@ -195,7 +195,7 @@ FKestraneQORINMaterialAuditResult KestraneQORIN::AuditMaterials(EKestraneQORINAu
 
 bool KestraneQORIN::IsAssetRegistryDiscovering()
 {
-	return GetAssetRegistry().IsLoadingAssets();
+	return GetAuditedAssetRegistry().IsLoadingAssets();
 }
 
 #undef LOCTEXT_NAMESPACE

@@ -11,7 +11,7 @@
 
 namespace
 {
-	enum class EOptionKind : uint8
+	enum class ECommandletOptionKind : uint8
 	{
 		// -Name, with no value.
 		Switch,
@@ -23,7 +23,7 @@ namespace
 		Count,
 	};
 
-	enum class EOptionTarget : uint8
+	enum class ECommandletOptionTarget : uint8
 	{
 		Help,
 		MinSizeMB,
@@ -34,57 +34,59 @@ namespace
 	};
 
 	// The largest count a budget takes: every count of the report is an int32.
-	constexpr double MaxBudgetCount = 2147483647.0;
+	constexpr double MaxCommandletBudgetCount = 2147483647.0;
 
 	// One option: its name, the value it takes, its range and what it sets.
-	struct FOptionRow
+	struct FCommandletOptionRow
 	{
 		// After the dash; null for a budget, whose option is "Budget" and the budget's name.
 		const TCHAR* Name;
-		EOptionKind Kind;
-		EOptionTarget Target;
+		ECommandletOptionKind Kind;
+		ECommandletOptionTarget Target;
 		// The export or the budget it sets.
 		uint8 Index;
 		// The subsystem's setting whose ClampMin/ClampMax bound the value, which is clamped to them
 		// as the details panel clamps it. Without one (a budget) the value must be 0 or more, and a
-		// count at most MaxBudgetCount.
+		// count at most MaxCommandletBudgetCount.
 		const TCHAR* Setting;
 		// Null for an alias, which -help shows with the option it stands for.
 		const TCHAR* Help;
 	};
 
-	const FOptionRow OptionTable[] = {
-	    {TEXT("help"), EOptionKind::Switch, EOptionTarget::Help, 0, nullptr, TEXT("Show this help and exit; nothing is searched or written.")},
-	    {TEXT("?"), EOptionKind::Switch, EOptionTarget::Help, 0, nullptr, nullptr},
-	    {TEXT("MinSizeMB"), EOptionKind::Megabytes, EOptionTarget::MinSizeMB, 0, TEXT("TextureAuditMinSizeMB"), TEXT("List and export the textures at or above F MB.")},
-	    {TEXT("MaxEntries"), EOptionKind::Count, EOptionTarget::MaxEntries, 0, TEXT("TextureAuditMaxEntries"), TEXT("At most N texture rows in the report; 0 = no limit.")},
-	    {TEXT("NoFile"), EOptionKind::Switch, EOptionTarget::NoFile, 0, nullptr, TEXT("Do not save the text report.")},
-	    {TEXT("Json"), EOptionKind::Path, EOptionTarget::Export, (uint8)EKestraneQORINExport::Json, nullptr,
+	const FCommandletOptionRow CommandletOptionTable[] = {
+	    {TEXT("help"), ECommandletOptionKind::Switch, ECommandletOptionTarget::Help, 0, nullptr, TEXT("Show this help and exit; nothing is searched or written.")},
+	    {TEXT("?"), ECommandletOptionKind::Switch, ECommandletOptionTarget::Help, 0, nullptr, nullptr},
+	    {TEXT("MinSizeMB"), ECommandletOptionKind::Megabytes, ECommandletOptionTarget::MinSizeMB, 0, TEXT("TextureAuditMinSizeMB"),
+	     TEXT("List and export the textures at or above F MB.")},
+	    {TEXT("MaxEntries"), ECommandletOptionKind::Count, ECommandletOptionTarget::MaxEntries, 0, TEXT("TextureAuditMaxEntries"),
+	     TEXT("At most N texture rows in the report; 0 = no limit.")},
+	    {TEXT("NoFile"), ECommandletOptionKind::Switch, ECommandletOptionTarget::NoFile, 0, nullptr, TEXT("Do not save the text report.")},
+	    {TEXT("Json"), ECommandletOptionKind::Path, ECommandletOptionTarget::Export, (uint8)EKestraneQORINExport::Json, nullptr,
 	     TEXT("Write the figures, every texture row at or above the threshold, every material row and the budgets as JSON.")},
-	    {TEXT("Csv"), EOptionKind::Path, EOptionTarget::Export, (uint8)EKestraneQORINExport::Csv, nullptr,
+	    {TEXT("Csv"), ECommandletOptionKind::Path, ECommandletOptionTarget::Export, (uint8)EKestraneQORINExport::Csv, nullptr,
 	     TEXT("Write every texture row at or above the threshold as CSV (RFC 4180).")},
-	    {TEXT("JUnit"), EOptionKind::Path, EOptionTarget::Export, (uint8)EKestraneQORINExport::JUnit, nullptr,
+	    {TEXT("JUnit"), ECommandletOptionKind::Path, ECommandletOptionTarget::Export, (uint8)EKestraneQORINExport::JUnit, nullptr,
 	     TEXT("Write JUnit XML for CI test reporters: a test case for the report and one per budget.")},
-	    {nullptr, EOptionKind::Megabytes, EOptionTarget::Budget, (uint8)EKestraneQORINBudget::TextureMB, nullptr,
+	    {nullptr, ECommandletOptionKind::Megabytes, ECommandletOptionTarget::Budget, (uint8)EKestraneQORINBudget::TextureMB, nullptr,
 	     TEXT("Fail when the total estimated texture memory, as the report prints it, is above F MB.")},
-	    {nullptr, EOptionKind::Megabytes, EOptionTarget::Budget, (uint8)EKestraneQORINBudget::LargestTextureMB, nullptr,
+	    {nullptr, ECommandletOptionKind::Megabytes, ECommandletOptionTarget::Budget, (uint8)EKestraneQORINBudget::LargestTextureMB, nullptr,
 	     TEXT("Fail when the largest texture, as printed, is above F MB.")},
-	    {nullptr, EOptionKind::Count, EOptionTarget::Budget, (uint8)EKestraneQORINBudget::LargeTextures, nullptr,
+	    {nullptr, ECommandletOptionKind::Count, ECommandletOptionTarget::Budget, (uint8)EKestraneQORINBudget::LargeTextures, nullptr,
 	     TEXT("Fail when more than N textures are at or above the threshold.")},
-	    {nullptr, EOptionKind::Count, EOptionTarget::Budget, (uint8)EKestraneQORINBudget::NonStreaming, nullptr,
+	    {nullptr, ECommandletOptionKind::Count, ECommandletOptionTarget::Budget, (uint8)EKestraneQORINBudget::NonStreaming, nullptr,
 	     TEXT("Fail when more than N textures outside the UI group do not stream.")},
-	    {nullptr, EOptionKind::Count, EOptionTarget::Budget, (uint8)EKestraneQORINBudget::ExpensiveMaterials, nullptr,
+	    {nullptr, ECommandletOptionKind::Count, ECommandletOptionTarget::Budget, (uint8)EKestraneQORINBudget::ExpensiveMaterials, nullptr,
 	     TEXT("Fail when more than N materials are potentially expensive.")},
 	};
 
-	FString NameOf(const FOptionRow& Row)
+	FString CommandletOptionName(const FCommandletOptionRow& Row)
 	{
 		return Row.Name ? FString(Row.Name) : FString(TEXT("Budget")) + KestraneQORIN::GetBudgetName((EKestraneQORINBudget)Row.Index);
 	}
 
 	// The bounds of an option's value; a setting's come from its reflected metadata, as the
 	// details panel takes them.
-	struct FRange
+	struct FCommandletOptionRange
 	{
 		TOptional<double> Min;
 		TOptional<double> Max;
@@ -92,15 +94,15 @@ namespace
 		FString MaxText;
 	};
 
-	FRange RangeOf(const FOptionRow& Row)
+	FCommandletOptionRange CommandletOptionRange(const FCommandletOptionRow& Row)
 	{
-		FRange Range;
+		FCommandletOptionRange Range;
 		if (!Row.Setting)
 		{
 			Range.Min = 0.0;
-			if (Row.Kind == EOptionKind::Count)
+			if (Row.Kind == ECommandletOptionKind::Count)
 			{
-				Range.Max = MaxBudgetCount;
+				Range.Max = MaxCommandletBudgetCount;
 				Range.MaxText = TEXT("2147483647");
 			}
 			return Range;
@@ -124,7 +126,7 @@ namespace
 	}
 
 	// One switch as typed (without its dash), split at its first '='.
-	struct FSwitch
+	struct FCommandletSwitch
 	{
 		FString Text;
 		FString Name;
@@ -132,9 +134,9 @@ namespace
 		bool bHasValue = false;
 	};
 
-	FSwitch SplitSwitch(const FString& Text)
+	FCommandletSwitch SplitCommandletSwitch(const FString& Text)
 	{
-		FSwitch Switch;
+		FCommandletSwitch Switch;
 		Switch.Text = Text;
 		int32 Equals = INDEX_NONE;
 		if (!Text.FindChar(TEXT('='), Equals))
@@ -157,17 +159,17 @@ namespace
 		return Switch;
 	}
 
-	bool Refuse(const FSwitch& Switch, const FString& Why)
+	bool RefuseCommandletSwitch(const FCommandletSwitch& Switch, const FString& Why)
 	{
 		UE_LOG(LogKestraneQORIN, Error, TEXT("Bad option -%s: %s"), *Switch.Text, *Why);
 		return false;
 	}
 
-	const FOptionRow* FindRow(const FString& Name)
+	const FCommandletOptionRow* FindCommandletOption(const FString& Name)
 	{
-		for (const FOptionRow& Row : OptionTable)
+		for (const FCommandletOptionRow& Row : CommandletOptionTable)
 		{
-			if (NameOf(Row).Equals(Name, ESearchCase::IgnoreCase))
+			if (CommandletOptionName(Row).Equals(Name, ESearchCase::IgnoreCase))
 			{
 				return &Row;
 			}
@@ -176,7 +178,7 @@ namespace
 	}
 
 	// Letters to insert, delete or replace to make one name the other, ignoring case.
-	int32 EditDistance(const FString& A, const FString& B)
+	int32 OptionNameEditDistance(const FString& A, const FString& B)
 	{
 		const FString Left = A.ToLower();
 		const FString Right = B.ToLower();
@@ -204,12 +206,12 @@ namespace
 
 	// An option this switch is most likely a typo of: within two letters of its name, or the start
 	// of it. Names as short as the "?" alias would match half the engine's switches.
-	const FOptionRow* FindNearRow(const FString& Name)
+	const FCommandletOptionRow* FindNearCommandletOption(const FString& Name)
 	{
-		for (const FOptionRow& Row : OptionTable)
+		for (const FCommandletOptionRow& Row : CommandletOptionTable)
 		{
-			const FString RowName = NameOf(Row);
-			if (RowName.Len() >= 3 && ((!Name.IsEmpty() && RowName.StartsWith(Name, ESearchCase::IgnoreCase)) || EditDistance(Name, RowName) <= 2))
+			const FString RowName = CommandletOptionName(Row);
+			if (RowName.Len() >= 3 && ((!Name.IsEmpty() && RowName.StartsWith(Name, ESearchCase::IgnoreCase)) || OptionNameEditDistance(Name, RowName) <= 2))
 			{
 				return &Row;
 			}
@@ -219,7 +221,7 @@ namespace
 
 	// An optional sign, ASCII digits (at least one) and, unless whole, at most one point: what a
 	// pipeline script writes. No exponent, no space, nothing the C library would read only in part.
-	bool IsPlainDecimal(const FString& Text, bool bWhole)
+	bool IsPlainDecimalOptionValue(const FString& Text, bool bWhole)
 	{
 		int32 Index = (Text.Len() > 0 && (Text[0] == TEXT('+') || Text[0] == TEXT('-'))) ? 1 : 0;
 		bool bHasDigit = false;
@@ -243,20 +245,20 @@ namespace
 		return bHasDigit;
 	}
 
-	bool ReadNumber(const FOptionRow& Row, const FSwitch& Switch, double& OutValue)
+	bool ReadCommandletNumber(const FCommandletOptionRow& Row, const FCommandletSwitch& Switch, double& OutValue)
 	{
-		const bool bWhole = Row.Kind == EOptionKind::Count;
-		if (!Switch.bHasValue || !IsPlainDecimal(Switch.Value, bWhole))
+		const bool bWhole = Row.Kind == ECommandletOptionKind::Count;
+		if (!Switch.bHasValue || !IsPlainDecimalOptionValue(Switch.Value, bWhole))
 		{
-			return Refuse(Switch, bWhole ? TEXT("the value must be a whole number, such as -") + NameOf(Row) + TEXT("=5")
-			                             : TEXT("the value must be a plain decimal number of megabytes, such as -") + NameOf(Row) + TEXT("=2.5"));
+			return RefuseCommandletSwitch(Switch, bWhole ? TEXT("the value must be a whole number, such as -") + CommandletOptionName(Row) + TEXT("=5")
+			                                             : TEXT("the value must be a plain decimal number of megabytes, such as -") + CommandletOptionName(Row) + TEXT("=2.5"));
 		}
 		OutValue = FCString::Atod(*Switch.Value);
 		if (!std::isfinite(OutValue))
 		{
-			return Refuse(Switch, TEXT("the number is too large"));
+			return RefuseCommandletSwitch(Switch, TEXT("the number is too large"));
 		}
-		const FRange Range = RangeOf(Row);
+		const FCommandletOptionRange Range = CommandletOptionRange(Row);
 		if (Row.Setting)
 		{
 			OutValue = (Range.Min.IsSet() && OutValue < Range.Min.GetValue()) ? Range.Min.GetValue() : OutValue;
@@ -265,35 +267,35 @@ namespace
 		}
 		if (Range.Min.IsSet() && OutValue < Range.Min.GetValue())
 		{
-			return Refuse(Switch, TEXT("a budget cannot be negative"));
+			return RefuseCommandletSwitch(Switch, TEXT("a budget cannot be negative"));
 		}
 		if (Range.Max.IsSet() && OutValue > Range.Max.GetValue())
 		{
-			return Refuse(Switch, TEXT("a budget is at most ") + Range.MaxText);
+			return RefuseCommandletSwitch(Switch, TEXT("a budget is at most ") + Range.MaxText);
 		}
 		return true;
 	}
 
-	bool ReadOption(const FOptionRow& Row, const FSwitch& Switch, FKestraneQORINCommandletOptions& Options)
+	bool ReadOneCommandletOption(const FCommandletOptionRow& Row, const FCommandletSwitch& Switch, FKestraneQORINCommandletOptions& Options)
 	{
 		double Number = 0.0;
 		switch (Row.Kind)
 		{
-		case EOptionKind::Switch:
+		case ECommandletOptionKind::Switch:
 			if (Switch.bHasValue)
 			{
-				return Refuse(Switch, TEXT("it takes no value"));
+				return RefuseCommandletSwitch(Switch, TEXT("it takes no value"));
 			}
 			break;
-		case EOptionKind::Path:
+		case ECommandletOptionKind::Path:
 			if (Switch.bHasValue && Switch.Value.IsEmpty())
 			{
-				return Refuse(Switch, TEXT("the path is empty"));
+				return RefuseCommandletSwitch(Switch, TEXT("the path is empty"));
 			}
 			break;
-		case EOptionKind::Megabytes:
-		case EOptionKind::Count:
-			if (!ReadNumber(Row, Switch, Number))
+		case ECommandletOptionKind::Megabytes:
+		case ECommandletOptionKind::Count:
+			if (!ReadCommandletNumber(Row, Switch, Number))
 			{
 				return false;
 			}
@@ -302,19 +304,19 @@ namespace
 
 		switch (Row.Target)
 		{
-		case EOptionTarget::Help:
+		case ECommandletOptionTarget::Help:
 			Options.bHelp = true;
 			break;
-		case EOptionTarget::MinSizeMB:
+		case ECommandletOptionTarget::MinSizeMB:
 			Options.MinSizeMB = (float)Number;
 			break;
-		case EOptionTarget::MaxEntries:
+		case ECommandletOptionTarget::MaxEntries:
 			Options.MaxEntries = (int32)Number;
 			break;
-		case EOptionTarget::NoFile:
+		case ECommandletOptionTarget::NoFile:
 			Options.bNoFile = true;
 			break;
-		case EOptionTarget::Export:
+		case ECommandletOptionTarget::Export:
 		{
 			FKestraneQORINExportOption& Export = Options.Exports[Row.Index];
 			Export.bWanted = true;
@@ -322,7 +324,7 @@ namespace
 			Export.Given = TEXT("-") + Switch.Text;
 			break;
 		}
-		case EOptionTarget::Budget:
+		case ECommandletOptionTarget::Budget:
 		{
 			FKestraneQORINBudgetLimit Limit;
 			Limit.Limit = Number;
@@ -335,26 +337,26 @@ namespace
 	}
 
 	// "-MinSizeMB=F", "-Json[=PATH]", "-help, -?".
-	FString SyntaxOf(const FOptionRow& Row)
+	FString CommandletOptionSyntax(const FCommandletOptionRow& Row)
 	{
-		const FString Name = TEXT("-") + NameOf(Row);
+		const FString Name = TEXT("-") + CommandletOptionName(Row);
 		switch (Row.Kind)
 		{
-		case EOptionKind::Switch:
-			return Row.Target == EOptionTarget::Help ? Name + TEXT(", -?") : Name;
-		case EOptionKind::Path:
+		case ECommandletOptionKind::Switch:
+			return Row.Target == ECommandletOptionTarget::Help ? Name + TEXT(", -?") : Name;
+		case ECommandletOptionKind::Path:
 			return Name + TEXT("[=PATH]");
-		case EOptionKind::Megabytes:
+		case ECommandletOptionKind::Megabytes:
 			return Name + TEXT("=F");
-		case EOptionKind::Count:
+		case ECommandletOptionKind::Count:
 			return Name + TEXT("=N");
 		}
 		return Name;
 	}
 
-	FString DescriptionOf(const FOptionRow& Row)
+	FString CommandletOptionDescription(const FCommandletOptionRow& Row)
 	{
-		const FRange Range = RangeOf(Row);
+		const FCommandletOptionRange Range = CommandletOptionRange(Row);
 		if (Row.Setting && Range.Min.IsSet() && Range.Max.IsSet())
 		{
 			return FString::Printf(TEXT("%s Clamped to %s..%s, as in the details panel."), Row.Help, *Range.MinText, *Range.MaxText);
@@ -372,8 +374,8 @@ bool KestraneQORIN::ReadCommandletOptions(const FString& Params, FKestraneQORINC
 	// Asking for help is never an error, whatever else the line holds.
 	for (const FString& Text : Switches)
 	{
-		const FOptionRow* Row = FindRow(SplitSwitch(Text).Name);
-		if (Row && Row->Target == EOptionTarget::Help)
+		const FCommandletOptionRow* Row = FindCommandletOption(SplitCommandletSwitch(Text).Name);
+		if (Row && Row->Target == ECommandletOptionTarget::Help)
 		{
 			OutOptions.bHelp = true;
 			return true;
@@ -390,30 +392,31 @@ bool KestraneQORIN::ReadCommandletOptions(const FString& Params, FKestraneQORINC
 		}
 	}
 
-	TArray<const FOptionRow*> Given;
+	TArray<const FCommandletOptionRow*> Given;
 	for (const FString& Text : Switches)
 	{
-		const FSwitch Switch = SplitSwitch(Text);
-		const FOptionRow* Row = FindRow(Switch.Name);
+		const FCommandletSwitch Switch = SplitCommandletSwitch(Text);
+		const FCommandletOptionRow* Row = FindCommandletOption(Switch.Name);
 		if (!Row)
 		{
 			if (Switch.Name.StartsWith(TEXT("Budget"), ESearchCase::IgnoreCase))
 			{
-				return Refuse(Switch, TEXT("no such budget (BudgetTextureMB, BudgetLargestTextureMB, BudgetLargeTextures, BudgetNonStreaming, BudgetExpensiveMaterials)"));
+				return RefuseCommandletSwitch(Switch,
+				                              TEXT("no such budget (BudgetTextureMB, BudgetLargestTextureMB, BudgetLargeTextures, BudgetNonStreaming, BudgetExpensiveMaterials)"));
 			}
-			if (const FOptionRow* Near = FindNearRow(Switch.Name))
+			if (const FCommandletOptionRow* Near = FindNearCommandletOption(Switch.Name))
 			{
-				return Refuse(Switch, FString::Printf(TEXT("not an option of this commandlet; did you mean %s?"), *SyntaxOf(*Near)));
+				return RefuseCommandletSwitch(Switch, FString::Printf(TEXT("not an option of this commandlet; did you mean %s?"), *CommandletOptionSyntax(*Near)));
 			}
 			// The engine's own switches, such as -unattended.
 			continue;
 		}
 		if (Given.Contains(Row))
 		{
-			return Refuse(Switch, TEXT("given twice"));
+			return RefuseCommandletSwitch(Switch, TEXT("given twice"));
 		}
 		Given.Add(Row);
-		if (!ReadOption(*Row, Switch, OutOptions))
+		if (!ReadOneCommandletOption(*Row, Switch, OutOptions))
 		{
 			return false;
 		}
@@ -441,12 +444,12 @@ TArray<FString> KestraneQORIN::DescribeCommandletOptions()
 
 void KestraneQORIN::GetCommandletOptionHelp(TArray<FString>& OutNames, TArray<FString>& OutDescriptions)
 {
-	for (const FOptionRow& Row : OptionTable)
+	for (const FCommandletOptionRow& Row : CommandletOptionTable)
 	{
 		if (Row.Help)
 		{
-			OutNames.Add(SyntaxOf(Row));
-			OutDescriptions.Add(DescriptionOf(Row));
+			OutNames.Add(CommandletOptionSyntax(Row));
+			OutDescriptions.Add(CommandletOptionDescription(Row));
 		}
 	}
 }

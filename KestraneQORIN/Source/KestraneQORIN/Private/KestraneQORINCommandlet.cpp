@@ -23,13 +23,13 @@
 namespace
 {
 	// The exit codes a pipeline tells apart.
-	constexpr int32 ExitSuccess = 0;
-	constexpr int32 ExitFailed = 1;
-	constexpr int32 ExitRefused = 2;
+	constexpr int32 CommandletExitSuccess = 0;
+	constexpr int32 CommandletExitFailed = 1;
+	constexpr int32 CommandletExitRefused = 2;
 
-	const TCHAR* const Usage = TEXT("UnrealEditor-Cmd <Project>.uproject -run=KestraneQORIN -AllowCommandletRendering -unattended [options]");
+	const TCHAR* const CommandletUsage = TEXT("UnrealEditor-Cmd <Project>.uproject -run=KestraneQORIN -AllowCommandletRendering -unattended [options]");
 
-	enum class EOptionsRead : uint8
+	enum class ECommandletOptionsRead : uint8
 	{
 		Run,
 		Help,
@@ -38,24 +38,24 @@ namespace
 
 	// The command line, then the files it names: none may be another, nor the report this run
 	// will save (named after the second it starts in).
-	EOptionsRead ReadOptions(const FString& Params, FKestraneQORINCommandletOptions& Options)
+	ECommandletOptionsRead ReadAndCheckCommandletOptions(const FString& Params, FKestraneQORINCommandletOptions& Options)
 	{
 		if (!KestraneQORIN::ReadCommandletOptions(Params, Options))
 		{
-			return EOptionsRead::Refused;
+			return ECommandletOptionsRead::Refused;
 		}
 		if (Options.bHelp)
 		{
-			return EOptionsRead::Help;
+			return ECommandletOptionsRead::Help;
 		}
 		const FString ReportPath = KestraneQORIN::ReportFolder() / KestraneQORIN::MakeReportFileName(FDateTime::Now());
-		return KestraneQORIN::CheckOutputsDistinct(Options, ReportPath) ? EOptionsRead::Run : EOptionsRead::Refused;
+		return KestraneQORIN::CheckOutputsDistinct(Options, ReportPath) ? ECommandletOptionsRead::Run : ECommandletOptionsRead::Refused;
 	}
 
-	void ShowHelp(const UCommandlet& Commandlet)
+	void ShowCommandletHelp(const UCommandlet& Commandlet)
 	{
 		UE_LOG(LogKestraneQORIN, Display, TEXT("%s"), *Commandlet.HelpDescription);
-		UE_LOG(LogKestraneQORIN, Display, TEXT("Usage: %s"), Usage);
+		UE_LOG(LogKestraneQORIN, Display, TEXT("Usage: %s"), CommandletUsage);
 		UE_LOG(LogKestraneQORIN, Display, TEXT("Options (names without regard to case; other switches are the engine's):"));
 		for (const FString& Line : KestraneQORIN::DescribeCommandletOptions())
 		{
@@ -66,7 +66,7 @@ namespace
 
 	// Without a renderer the engine builds no texture data: every texture would measure a few
 	// bytes of its own and none would stream, so every figure would be wrong.
-	bool CanMeasure()
+	bool CanCommandletMeasure()
 	{
 		if (!FApp::CanEverRender())
 		{
@@ -85,7 +85,7 @@ namespace
 
 	// The subsystem's defaults, and what the command line gives instead; the editor's own subsystem
 	// and its settings are left as they are.
-	FKestraneQORINReportSettings ReportSettings(const FKestraneQORINCommandletOptions& Options)
+	FKestraneQORINReportSettings CommandletReportSettings(const FKestraneQORINCommandletOptions& Options)
 	{
 		const UKestraneQORINSubsystem& Defaults = *GetDefault<UKestraneQORINSubsystem>();
 		FKestraneQORINReportSettings Settings;
@@ -97,14 +97,15 @@ namespace
 
 	// The menu's full report on a registry searched in full; a report that could not be saved
 	// adds its line to SaveFailures.
-	FKestraneQORINFullReportResult RunReport(const FKestraneQORINCommandletOptions& Options, TArray<FString>& SaveFailures)
+	FKestraneQORINFullReportResult RunCommandletReport(const FKestraneQORINCommandletOptions& Options, TArray<FString>& SaveFailures)
 	{
 		// In a commandlet the registry has gathered nothing by itself.
 		FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get().SearchAllAssets(true);
 
 		// The JSON and the CSV want every row; the report and the JUnit file only its own.
 		const bool bRowExports = Options.Exports[(int32)EKestraneQORINExport::Json].bWanted || Options.Exports[(int32)EKestraneQORINExport::Csv].bWanted;
-		FKestraneQORINFullReportResult Report = KestraneQORIN::RunFullReport(ReportSettings(Options), bRowExports ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed);
+		FKestraneQORINFullReportResult Report =
+		    KestraneQORIN::RunFullReport(CommandletReportSettings(Options), bRowExports ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed);
 		if (Report.ReportFile == EKestraneQORINReportFile::Failed)
 		{
 			const FString Line = FString::Printf(TEXT("Failed to save report to: %s"), *Report.ReportPath);
@@ -116,7 +117,7 @@ namespace
 
 	// Every budget given, in the order of the budgets: one error line for each exceeded one, then
 	// the summary.
-	TArray<FKestraneQORINBudgetCheck> CheckBudgets(const FKestraneQORINCommandletOptions& Options, const FKestraneQORINFullReportResult& Report)
+	TArray<FKestraneQORINBudgetCheck> CheckCommandletBudgets(const FKestraneQORINCommandletOptions& Options, const FKestraneQORINFullReportResult& Report)
 	{
 		TArray<FKestraneQORINBudgetCheck> Checks;
 		int32 NumExceeded = 0;
@@ -139,8 +140,8 @@ namespace
 
 	// Each export asked for, the JUnit file last since it says whether the others were saved; an
 	// export that could not be saved adds its line to SaveFailures.
-	void WriteExports(const FKestraneQORINCommandletOptions& Options, const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets,
-	                  double StartSeconds, TArray<FString>& SaveFailures)
+	void WriteCommandletExports(const FKestraneQORINCommandletOptions& Options, const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets,
+	                            double StartSeconds, TArray<FString>& SaveFailures)
 	{
 		for (int32 Index = 0; Index < (int32)EKestraneQORINExport::Num; ++Index)
 		{
@@ -183,7 +184,7 @@ UKestraneQORINCommandlet::UKestraneQORINCommandlet()
 	UseCommandletResultAsExitCode = true;
 
 	HelpDescription = TEXT("Runs the Kestrane QORIN full optimization report, checks budgets and exports the figures as JSON, CSV and JUnit XML.");
-	HelpUsage = Usage;
+	HelpUsage = CommandletUsage;
 	KestraneQORIN::GetCommandletOptionHelp(HelpParamNames, HelpParamDescriptions);
 }
 
@@ -191,26 +192,26 @@ int32 UKestraneQORINCommandlet::Main(const FString& Params)
 {
 	const double StartSeconds = FPlatformTime::Seconds();
 	FKestraneQORINCommandletOptions Options;
-	switch (ReadOptions(Params, Options))
+	switch (ReadAndCheckCommandletOptions(Params, Options))
 	{
-	case EOptionsRead::Help:
-		ShowHelp(*this);
-		return ExitSuccess;
-	case EOptionsRead::Refused:
-		return ExitRefused;
-	case EOptionsRead::Run:
+	case ECommandletOptionsRead::Help:
+		ShowCommandletHelp(*this);
+		return CommandletExitSuccess;
+	case ECommandletOptionsRead::Refused:
+		return CommandletExitRefused;
+	case ECommandletOptionsRead::Run:
 		break;
 	}
-	if (!CanMeasure())
+	if (!CanCommandletMeasure())
 	{
-		return ExitRefused;
+		return CommandletExitRefused;
 	}
 
 	TArray<FString> SaveFailures;
-	const FKestraneQORINFullReportResult Report = RunReport(Options, SaveFailures);
-	const TArray<FKestraneQORINBudgetCheck> Budgets = CheckBudgets(Options, Report);
-	WriteExports(Options, Report, Budgets, StartSeconds, SaveFailures);
+	const FKestraneQORINFullReportResult Report = RunCommandletReport(Options, SaveFailures);
+	const TArray<FKestraneQORINBudgetCheck> Budgets = CheckCommandletBudgets(Options, Report);
+	WriteCommandletExports(Options, Report, Budgets, StartSeconds, SaveFailures);
 
 	const bool bExceeded = Budgets.FindByPredicate([](const FKestraneQORINBudgetCheck& Check) { return Check.bExceeded; }) != nullptr;
-	return (SaveFailures.Num() > 0 || bExceeded) ? ExitFailed : ExitSuccess;
+	return (SaveFailures.Num() > 0 || bExceeded) ? CommandletExitFailed : CommandletExitSuccess;
 }

@@ -5,7 +5,7 @@
 
 namespace
 {
-	int64 FigureOf(EKestraneQORINBudget Budget, const FKestraneQORINFullReportResult& Report)
+	int64 BudgetFigureOf(EKestraneQORINBudget Budget, const FKestraneQORINFullReportResult& Report)
 	{
 		switch (Budget)
 		{
@@ -27,7 +27,7 @@ namespace
 
 	// A megabyte figure as the report and the exceeded line print it, so a budget copied from a
 	// report holds against that report.
-	FString PrintMegabytes(int64 Bytes)
+	FString PrintBudgetMegabytes(int64 Bytes)
 	{
 		return FString::Printf(TEXT("%.2f"), KestraneQORIN::BytesToMB(Bytes));
 	}
@@ -62,9 +62,9 @@ FKestraneQORINBudgetCheck KestraneQORIN::CheckBudget(EKestraneQORINBudget Budget
 {
 	FKestraneQORINBudgetCheck Check;
 	Check.Budget = Budget;
-	Check.Value = FigureOf(Budget, Report);
+	Check.Value = BudgetFigureOf(Budget, Report);
 	Check.Limit = Limit;
-	const double Figure = IsMegabyteBudget(Budget) ? FCString::Atod(*PrintMegabytes(Check.Value)) : (double)Check.Value;
+	const double Figure = IsMegabyteBudget(Budget) ? FCString::Atod(*PrintBudgetMegabytes(Check.Value)) : (double)Check.Value;
 	Check.bExceeded = Figure > Limit.Limit;
 	return Check;
 }
@@ -73,7 +73,7 @@ FString KestraneQORIN::DescribeExceededBudget(const FKestraneQORINBudgetCheck& C
 {
 	if (IsMegabyteBudget(Check.Budget))
 	{
-		return FString::Printf(TEXT("Budget exceeded: %s %s MB > %s MB"), GetBudgetName(Check.Budget), *PrintMegabytes(Check.Value), *Check.Limit.Text);
+		return FString::Printf(TEXT("Budget exceeded: %s %s MB > %s MB"), GetBudgetName(Check.Budget), *PrintBudgetMegabytes(Check.Value), *Check.Limit.Text);
 	}
 	return FString::Printf(TEXT("Budget exceeded: %s %lld > %s"), GetBudgetName(Check.Budget), (long long)Check.Value, *Check.Limit.Text);
 }

@@ -2,25 +2,25 @@
 
 namespace
 {
-	bool IsHighSurrogate(TCHAR Char)
+	bool IsJUnitHighSurrogate(TCHAR Char)
 	{
 		return Char >= 0xD800 && Char <= 0xDBFF;
 	}
 
-	bool IsLowSurrogate(TCHAR Char)
+	bool IsJUnitLowSurrogate(TCHAR Char)
 	{
 		return Char >= 0xDC00 && Char <= 0xDFFF;
 	}
 
 	// Escaped for XML text, or for an attribute value in double quotes, where line breaks and tabs
 	// must be character references to survive a parser's normalisation.
-	FString Escape(const FString& Text, bool bAttribute)
+	FString EscapeJUnitXml(const FString& Text, bool bAttribute)
 	{
 		FString Escaped;
 		for (int32 Index = 0; Index < Text.Len(); ++Index)
 		{
 			const TCHAR Char = Text[Index];
-			if (IsHighSurrogate(Char) && Index + 1 < Text.Len() && IsLowSurrogate(Text[Index + 1]))
+			if (IsJUnitHighSurrogate(Char) && Index + 1 < Text.Len() && IsJUnitLowSurrogate(Text[Index + 1]))
 			{
 				Escaped += Char;
 				Escaped += Text[++Index];
@@ -53,7 +53,7 @@ namespace
 			{
 				// XML 1.0 allows no other control character, no unpaired surrogate and neither U+FFFE
 				// nor U+FFFF, not even as a reference.
-				const bool bForbidden = Char < 0x20 || IsHighSurrogate(Char) || IsLowSurrogate(Char) || Char == 0xFFFE || Char == 0xFFFF;
+				const bool bForbidden = Char < 0x20 || IsJUnitHighSurrogate(Char) || IsJUnitLowSurrogate(Char) || Char == 0xFFFE || Char == 0xFFFF;
 				Escaped += bForbidden ? (TCHAR)0xFFFD : Char;
 			}
 			}
@@ -61,25 +61,26 @@ namespace
 		return Escaped;
 	}
 
-	FString Attribute(const TCHAR* Name, const FString& Value)
+	FString JUnitAttribute(const TCHAR* Name, const FString& Value)
 	{
-		return FString::Printf(TEXT(" %s=\"%s\""), Name, *Escape(Value, true));
+		return FString::Printf(TEXT(" %s=\"%s\""), Name, *EscapeJUnitXml(Value, true));
 	}
 
 	// A failure whose message attribute is its first line and whose text holds every line.
-	FString Failure(const TCHAR* Type, const TArray<FString>& Lines)
+	FString JUnitFailure(const TCHAR* Type, const TArray<FString>& Lines)
 	{
 		FString Text;
 		for (const FString& Line : Lines)
 		{
 			Text += Text.IsEmpty() ? Line : TEXT("\n") + Line;
 		}
-		return FString::Printf(TEXT("\t\t\t<failure%s%s>%s</failure>\n"), *Attribute(TEXT("message"), Lines[0]), *Attribute(TEXT("type"), Type), *Escape(Text, false));
+		return FString::Printf(TEXT("\t\t\t<failure%s%s>%s</failure>\n"), *JUnitAttribute(TEXT("message"), Lines[0]), *JUnitAttribute(TEXT("type"), Type),
+		                       *EscapeJUnitXml(Text, false));
 	}
 
-	FString TestCase(const TCHAR* ClassName, const FString& Name, const FString& FailureElement)
+	FString JUnitTestCase(const TCHAR* ClassName, const FString& Name, const FString& FailureElement)
 	{
-		const FString Start = FString::Printf(TEXT("\t\t<testcase%s%s"), *Attribute(TEXT("classname"), ClassName), *Attribute(TEXT("name"), Name));
+		const FString Start = FString::Printf(TEXT("\t\t<testcase%s%s"), *JUnitAttribute(TEXT("classname"), ClassName), *JUnitAttribute(TEXT("name"), Name));
 		return FailureElement.IsEmpty() ? Start + TEXT("/>\n") : Start + TEXT(">\n") + FailureElement + TEXT("\t\t</testcase>\n");
 	}
 } // namespace
@@ -87,22 +88,22 @@ namespace
 FString KestraneQORIN::MakeReportJUnit(const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets, const TArray<FString>& SaveFailures,
                                        double Seconds)
 {
-	FString Cases = TestCase(TEXT("KestraneQORIN"), TEXT("Report"), SaveFailures.Num() > 0 ? Failure(TEXT("SaveFailed"), SaveFailures) : FString());
+	FString Cases = JUnitTestCase(TEXT("KestraneQORIN"), TEXT("Report"), SaveFailures.Num() > 0 ? JUnitFailure(TEXT("SaveFailed"), SaveFailures) : FString());
 	int32 NumFailures = SaveFailures.Num() > 0 ? 1 : 0;
 	for (const FKestraneQORINBudgetCheck& Check : Budgets)
 	{
 		NumFailures += Check.bExceeded ? 1 : 0;
-		Cases +=
-		    TestCase(TEXT("KestraneQORIN.Budgets"), GetBudgetName(Check.Budget), Check.bExceeded ? Failure(TEXT("BudgetExceeded"), {DescribeExceededBudget(Check)}) : FString());
+		Cases += JUnitTestCase(TEXT("KestraneQORIN.Budgets"), GetBudgetName(Check.Budget),
+		                       Check.bExceeded ? JUnitFailure(TEXT("BudgetExceeded"), {DescribeExceededBudget(Check)}) : FString());
 	}
 
 	const FString Counts = FString::Printf(TEXT(" tests=\"%d\" failures=\"%d\" errors=\"0\""), 1 + Budgets.Num(), NumFailures);
 	const FString Time = FString::Printf(TEXT(" time=\"%.3f\""), Seconds);
 	FString Xml = TEXT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-	Xml += TEXT("<testsuites") + Attribute(TEXT("name"), TEXT("KestraneQORIN")) + Counts + Time + TEXT(">\n");
+	Xml += TEXT("<testsuites") + JUnitAttribute(TEXT("name"), TEXT("KestraneQORIN")) + Counts + Time + TEXT(">\n");
 	// Local time, as the report's time line shows it.
-	Xml += TEXT("\t<testsuite") + Attribute(TEXT("name"), TEXT("KestraneQORIN")) + Counts + TEXT(" skipped=\"0\"") +
-	       Attribute(TEXT("timestamp"), Report.Time.ToString(TEXT("%Y-%m-%dT%H:%M:%S"))) + Time + TEXT(">\n");
+	Xml += TEXT("\t<testsuite") + JUnitAttribute(TEXT("name"), TEXT("KestraneQORIN")) + Counts + TEXT(" skipped=\"0\"") +
+	       JUnitAttribute(TEXT("timestamp"), Report.Time.ToString(TEXT("%Y-%m-%dT%H:%M:%S"))) + Time + TEXT(">\n");
 	Xml += Cases;
 	Xml += TEXT("\t</testsuite>\n</testsuites>\n");
 	return Xml;
