@@ -198,4 +198,9 @@ bool KestraneQORIN::IsAssetRegistryDiscovering()
 	return GetAuditedAssetRegistry().IsLoadingAssets();
 }
 
+void KestraneQORIN::SearchAllAssetsAndWait()
+{
+	GetAuditedAssetRegistry().SearchAllAssets(true);
+}
+
 #undef LOCTEXT_NAMESPACE

@@ -25,4 +25,7 @@ namespace KestraneQORIN
 	// True while the asset registry has not finished its first gather of the project, as right
 	// after a large project opens: the audits then see only what it has found so far.
 	bool IsAssetRegistryDiscovering();
+
+	// Has the asset registry gather the whole project, and returns once it has.
+	void SearchAllAssetsAndWait();
 } // namespace KestraneQORIN

@@ -1,7 +1,6 @@
 #include "KestraneQORINCommandlet.h"
 
-#include "AssetRegistry/AssetRegistryModule.h"
-#include "AssetRegistry/IAssetRegistry.h"
+#include "AssetAudits.h"
 #include "CommandletOptions.h"
 #include "CommandletOutputs.h"
 #include "Editor.h"
@@ -11,7 +10,6 @@
 #include "KestraneQORINSubsystem.h"
 #include "Misc/App.h"
 #include "Misc/DateTime.h"
-#include "Modules/ModuleManager.h"
 #include "ReportBudgets.h"
 #include "ReportCsvExport.h"
 #include "ReportExportFile.h"
@@ -100,7 +98,7 @@ namespace
 	FKestraneQORINFullReportResult RunCommandletReport(const FKestraneQORINCommandletOptions& Options, TArray<FString>& SaveFailures)
 	{
 		// In a commandlet the registry has gathered nothing by itself.
-		FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get().SearchAllAssets(true);
+		KestraneQORIN::SearchAllAssetsAndWait();
 
 		// The JSON and the CSV want every row; the report and the JUnit file only its own.
 		const bool bRowExports = Options.Exports[(int32)EKestraneQORINExport::Json].bWanted || Options.Exports[(int32)EKestraneQORINExport::Csv].bWanted;
