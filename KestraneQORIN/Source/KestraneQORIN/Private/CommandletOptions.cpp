@@ -103,7 +103,7 @@ namespace
 			if (Row.Kind == ECommandletOptionKind::Count)
 			{
 				Range.Max = MaxCommandletBudgetCount;
-				Range.MaxText = TEXT("2147483647");
+				Range.MaxText = FString::Printf(TEXT("%.0f"), MaxCommandletBudgetCount);
 			}
 			return Range;
 		}
