@@ -8,18 +8,6 @@
 #include "ReportFolder.h"
 #include "ReportMegabytes.h"
 
-namespace
-{
-	// The report text of a full report run outside the subsystem, kept until it is saved.
-	class FOwnReportText final : public IKestraneQORINReportLineSink
-	{
-	public:
-		virtual void WriteLine(const FString& Line) override { KestraneQORIN::WriteReportLine(Text, Line); }
-
-		FString Text;
-	};
-} // namespace
-
 void KestraneQORIN::WriteReportLine(FString& ReportText, const FString& Line)
 {
 	UE_LOG(LogKestraneQORIN, Log, TEXT("%s"), *Line);
@@ -152,10 +140,12 @@ EKestraneQORINReportFile KestraneQORIN::SaveReportFile(const FKestraneQORINRepor
 
 FKestraneQORINFullReportResult KestraneQORIN::RunFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows)
 {
-	FOwnReportText Report;
+	// The report text of a full report run outside the subsystem, kept until it is saved.
+	FString ReportText;
+	TKestraneQORINReportLineSink Sink([&ReportText](const FString& Line) { WriteReportLine(ReportText, Line); });
 	const FString FileName = MakeReportFileName(FDateTime::Now());
-	FKestraneQORINFullReportResult Result = WriteFullReport(Settings, Rows, Report);
+	FKestraneQORINFullReportResult Result = WriteFullReport(Settings, Rows, Sink);
 	Result.ReportPath = ReportFolder() / FileName;
-	Result.ReportFile = SaveReportFile(Settings, Report.Text, FileName);
+	Result.ReportFile = SaveReportFile(Settings, ReportText, FileName);
 	return Result;
 }

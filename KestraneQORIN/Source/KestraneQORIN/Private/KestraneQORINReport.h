@@ -21,8 +21,8 @@ public:
 	virtual void WriteLine(const FString& Line) = 0;
 };
 
-// A line sink over a callable that takes the line, so that a member function can pass a private
-// member of its class as the sink.
+// A line sink over a callable that takes the line, so that a caller can pass a text of its own, or
+// a member function a private member of its class, as the sink.
 template <typename WriteLineType>
 class TKestraneQORINReportLineSink final : public IKestraneQORINReportLineSink
 {
