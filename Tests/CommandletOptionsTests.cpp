@@ -4,6 +4,7 @@
 #include "Containers/StringConv.h"
 #include "Modules/ModuleManager.h"
 #include "StandIn/AssetRegistryContent.h"
+#include "StandIn/LocalClock.h"
 #include "Support/CommandletFixture.h"
 #include "Support/GoldenProject.h"
 #include "UObject/Class.h"
@@ -121,6 +122,26 @@ TEST_F(CommandletOptions, TheEnginesOwnSwitchesAndABareCommandletTokenPass)
 
 	EXPECT_TRUE(Errors().empty()) << Errors()[0];
 	EXPECT_EQ(ReadFile(ReportPath()), GoldenReport("FullReport.txt"));
+}
+
+TEST_F(CommandletOptions, TheReportIsSavedUnderTheNameItsOutputsWereCheckedAgainstWhileTheClockMovesOn)
+{
+	// The run starts at 15:09:26; the registry's search and the report take into the next second.
+	bool bStarted = false;
+	StandIn::SetLocalClock(
+	    [&bStarted]
+	    {
+		    const FDateTime Time(2026, 3, 14, 15, 9, bStarted ? 27 : 26);
+		    bStarted = true;
+		    return Time;
+	    });
+	AddUnsearchedGoldenProject();
+
+	EXPECT_EQ(Run("-AllowCommandletRendering -Json"), 0);
+
+	EXPECT_NE(ReadFile(ReportPath()), "<missing>");
+	EXPECT_NE(ReadFile(BesideReport(".json")), "<missing>");
+	EXPECT_EQ(ReadFile(ProjectDir / "Saved/KestraneQORIN/QORIN_Report_20260314_150927.txt"), "<missing>");
 }
 
 TEST_F(CommandletOptions, NamesAreReadWithoutRegardToCase)

@@ -35,8 +35,8 @@ namespace
 	};
 
 	// The command line, then the files it names: none may be another, nor the report this run
-	// will save (named after the second it starts in).
-	ECommandletOptionsRead ReadAndCheckCommandletOptions(const FString& Params, FKestraneQORINCommandletOptions& Options)
+	// will save as ReportFileName.
+	ECommandletOptionsRead ReadAndCheckCommandletOptions(const FString& Params, const FString& ReportFileName, FKestraneQORINCommandletOptions& Options)
 	{
 		if (!KestraneQORIN::ReadCommandletOptions(Params, Options))
 		{
@@ -46,8 +46,7 @@ namespace
 		{
 			return ECommandletOptionsRead::Help;
 		}
-		const FString ReportPath = KestraneQORIN::ReportFolder() / KestraneQORIN::MakeReportFileName(FDateTime::Now());
-		return KestraneQORIN::CheckOutputsDistinct(Options, ReportPath) ? ECommandletOptionsRead::Run : ECommandletOptionsRead::Refused;
+		return KestraneQORIN::CheckOutputsDistinct(Options, KestraneQORIN::ReportFolder() / ReportFileName) ? ECommandletOptionsRead::Run : ECommandletOptionsRead::Refused;
 	}
 
 	void ShowCommandletHelp(const UCommandlet& Commandlet)
@@ -95,7 +94,7 @@ namespace
 
 	// The menu's full report on a registry searched in full; a report that could not be saved
 	// adds its line to SaveFailures.
-	FKestraneQORINFullReportResult RunCommandletReport(const FKestraneQORINCommandletOptions& Options, TArray<FString>& SaveFailures)
+	FKestraneQORINFullReportResult RunCommandletReport(const FKestraneQORINCommandletOptions& Options, const FString& ReportFileName, TArray<FString>& SaveFailures)
 	{
 		// In a commandlet the registry has gathered nothing by itself.
 		KestraneQORIN::SearchAllAssetsAndWait();
@@ -103,7 +102,7 @@ namespace
 		// The JSON and the CSV want every row; the report and the JUnit file only its own.
 		const bool bRowExports = Options.Exports[(int32)EKestraneQORINExport::Json].bWanted || Options.Exports[(int32)EKestraneQORINExport::Csv].bWanted;
 		FKestraneQORINFullReportResult Report =
-		    KestraneQORIN::RunFullReport(CommandletReportSettings(Options), bRowExports ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed);
+		    KestraneQORIN::RunFullReport(CommandletReportSettings(Options), bRowExports ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed, ReportFileName);
 		if (Report.ReportFile == EKestraneQORINReportFile::Failed)
 		{
 			const FString Line = FString::Printf(TEXT("Failed to save report to: %s"), *Report.ReportPath);
@@ -189,8 +188,11 @@ UKestraneQORINCommandlet::UKestraneQORINCommandlet()
 int32 UKestraneQORINCommandlet::Main(const FString& Params)
 {
 	const double StartSeconds = FPlatformTime::Seconds();
+	// Named once, when the run starts: the outputs are checked against this very name before the
+	// registry's search, which can take minutes, and the report is saved under it.
+	const FString ReportFileName = KestraneQORIN::MakeReportFileName(FDateTime::Now());
 	FKestraneQORINCommandletOptions Options;
-	switch (ReadAndCheckCommandletOptions(Params, Options))
+	switch (ReadAndCheckCommandletOptions(Params, ReportFileName, Options))
 	{
 	case ECommandletOptionsRead::Help:
 		ShowCommandletHelp(*this);
@@ -206,7 +208,7 @@ int32 UKestraneQORINCommandlet::Main(const FString& Params)
 	}
 
 	TArray<FString> SaveFailures;
-	const FKestraneQORINFullReportResult Report = RunCommandletReport(Options, SaveFailures);
+	const FKestraneQORINFullReportResult Report = RunCommandletReport(Options, ReportFileName, SaveFailures);
 	const TArray<FKestraneQORINBudgetCheck> Budgets = CheckCommandletBudgets(Options, Report);
 	WriteCommandletExports(Options, Report, Budgets, StartSeconds, SaveFailures);
 

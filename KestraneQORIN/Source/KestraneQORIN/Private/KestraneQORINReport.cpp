@@ -138,12 +138,11 @@ EKestraneQORINReportFile KestraneQORIN::SaveReportFile(const FKestraneQORINRepor
 	return EKestraneQORINReportFile::Failed;
 }
 
-FKestraneQORINFullReportResult KestraneQORIN::RunFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows)
+FKestraneQORINFullReportResult KestraneQORIN::RunFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, const FString& FileName)
 {
 	// The report text of a full report run outside the subsystem, kept until it is saved.
 	FString ReportText;
 	TKestraneQORINReportLineSink Sink([&ReportText](const FString& Line) { WriteReportLine(ReportText, Line); });
-	const FString FileName = MakeReportFileName(FDateTime::Now());
 	FKestraneQORINFullReportResult Result = WriteFullReport(Settings, Rows, Sink);
 	Result.ReportPath = ReportFolder() / FileName;
 	Result.ReportFile = SaveReportFile(Settings, ReportText, FileName);

@@ -72,6 +72,7 @@ namespace KestraneQORIN
 	// The full report with a report text of its own, logged and saved as the subsystem's full
 	// report is, leaving the subsystem's settings and report text alone. Rows All also keeps every
 	// texture row at or above the threshold and every material row, which the report itself never
-	// prints.
-	FKestraneQORINFullReportResult RunFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows);
+	// prints. FileName is the caller's, from MakeReportFileName, so that it can check its other
+	// outputs against the report's name before the report runs.
+	FKestraneQORINFullReportResult RunFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, const FString& FileName);
 } // namespace KestraneQORIN
