@@ -351,8 +351,8 @@ TEST(ReflectedCommandlet, TheScriptPackageHoldsTheSubsystemAndTheCommandletAndNo
 	EXPECT_EQ(Commandlet->GetSuperClass(), UCommandlet::StaticClass());
 	// Not exported: the engine finds it by name, and nothing links against it.
 	EXPECT_EQ(Commandlet->ClassFlags, CLASS_MatchedSerializers | CLASS_Native);
-	EXPECT_EQ(Meta(Commandlet, TEXT("IncludePath")), "KestraneQORINCommandlet.h");
-	EXPECT_EQ(Meta(Commandlet, TEXT("ModuleRelativePath")), "Private/KestraneQORINCommandlet.h");
+	EXPECT_EQ(Meta(Commandlet, TEXT("IncludePath")), "Commandlet/KestraneQORINCommandlet.h");
+	EXPECT_EQ(Meta(Commandlet, TEXT("ModuleRelativePath")), "Private/Commandlet/KestraneQORINCommandlet.h");
 	EXPECT_TRUE(NamesOf<UFunction>(Commandlet, EFieldIteratorFlags::ExcludeSuper).empty());
 	EXPECT_TRUE(NamesOf<FProperty>(Commandlet, EFieldIteratorFlags::ExcludeSuper).empty());
 

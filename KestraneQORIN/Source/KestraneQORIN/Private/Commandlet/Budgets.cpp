@@ -1,4 +1,4 @@
-#include "ReportBudgets.h"
+#include "Budgets.h"
 
 #include "Misc/CString.h"
 #include "ReportMegabytes.h"

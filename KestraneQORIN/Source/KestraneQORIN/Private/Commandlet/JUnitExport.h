@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Budgets.h"
 #include "FullReportResult.h"
-#include "ReportBudgets.h"
 
 namespace KestraneQORIN
 {

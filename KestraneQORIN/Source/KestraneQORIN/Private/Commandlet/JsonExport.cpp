@@ -1,4 +1,4 @@
-#include "ReportJsonExport.h"
+#include "JsonExport.h"
 
 #include "Engine/EngineTypes.h"
 #include "Engine/Texture.h"

@@ -1,4 +1,4 @@
-#include "ReportExportFile.h"
+#include "ExportFile.h"
 
 #include "HAL/FileManager.h"
 #include "KestraneQORINLog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "ReportBudgets.h"
+#include "Budgets.h"
 
 // The files a run can export beside its report, in the order they are written.
 enum class EKestraneQORINExport : uint8

@@ -1,4 +1,4 @@
-#include "ReportJUnitExport.h"
+#include "JUnitExport.h"
 
 namespace
 {

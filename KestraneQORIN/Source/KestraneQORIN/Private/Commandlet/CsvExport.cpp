@@ -1,4 +1,4 @@
-#include "ReportCsvExport.h"
+#include "CsvExport.h"
 
 #include "Engine/Texture.h"
 #include "PixelFormat.h"
