@@ -21,7 +21,7 @@ namespace
 {
 	// Looked up at every pick: the editor may have shut down or recreated its subsystems since
 	// the menu was built.
-	UKestraneQORINSubsystem* FindSubsystem()
+	UKestraneQORINSubsystem* FindSubsystemForMenuPick()
 	{
 		if (!GEditor)
 		{
@@ -30,9 +30,9 @@ namespace
 		return GEditor->GetEditorSubsystem<UKestraneQORINSubsystem>();
 	}
 
-	void RunFullReport(const FText& DoneMessage)
+	void PickFullReport(const FText& DoneMessage)
 	{
-		UKestraneQORINSubsystem* Subsystem = FindSubsystem();
+		UKestraneQORINSubsystem* Subsystem = FindSubsystemForMenuPick();
 		if (!Subsystem)
 		{
 			return;
@@ -42,17 +42,17 @@ namespace
 		FMessageDialog::Open(EAppMsgType::Ok, DoneMessage);
 	}
 
-	void RunTextureAudit()
+	void PickTextureAudit()
 	{
-		if (UKestraneQORINSubsystem* Subsystem = FindSubsystem())
+		if (UKestraneQORINSubsystem* Subsystem = FindSubsystemForMenuPick())
 		{
 			Subsystem->RunTextureAudit();
 		}
 	}
 
-	void RunBottleneckReport()
+	void PickBottleneckReport()
 	{
-		if (UKestraneQORINSubsystem* Subsystem = FindSubsystem())
+		if (UKestraneQORINSubsystem* Subsystem = FindSubsystemForMenuPick())
 		{
 			Subsystem->RunBottleneckReport();
 		}
@@ -61,17 +61,17 @@ namespace
 	// Each menu closes its full report with its own message, so the text comes in.
 	FUIAction MakeFullReportAction(const FText& DoneMessage)
 	{
-		return FUIAction(FExecuteAction::CreateLambda([DoneMessage]() { RunFullReport(DoneMessage); }), EUIActionRepeatMode::RepeatDisabled);
+		return FUIAction(FExecuteAction::CreateLambda([DoneMessage]() { PickFullReport(DoneMessage); }), EUIActionRepeatMode::RepeatDisabled);
 	}
 
 	FUIAction MakeTextureAuditAction()
 	{
-		return FUIAction(FExecuteAction::CreateLambda([]() { RunTextureAudit(); }), EUIActionRepeatMode::RepeatDisabled);
+		return FUIAction(FExecuteAction::CreateLambda([]() { PickTextureAudit(); }), EUIActionRepeatMode::RepeatDisabled);
 	}
 
 	FUIAction MakeBottleneckReportAction()
 	{
-		return FUIAction(FExecuteAction::CreateLambda([]() { RunBottleneckReport(); }), EUIActionRepeatMode::RepeatDisabled);
+		return FUIAction(FExecuteAction::CreateLambda([]() { PickBottleneckReport(); }), EUIActionRepeatMode::RepeatDisabled);
 	}
 
 	FSlateIcon MakeIcon(const FName StyleName)
