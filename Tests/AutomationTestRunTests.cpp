@@ -9,8 +9,8 @@
 #include "StandIn/ProjectContent.h"
 #include "StandIn/ProjectContext.h"
 #include "Support/ContentFixture.h"
-#include "Support/FileContent.h"
-#include "Support/ScratchFolder.h"
+#include "TestSupport/FileContent.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #include "Containers/StringConv.h"
 #include "StandIn/FailingPlatformFile.h"
 #include "StandIn/LocalClock.h"
-#include "Support/BinariesPath.h"
 #include "Support/PluginTestFixture.h"
+#include "TestSupport/BinariesPath.h"
 
 #include <algorithm>
 #include <fstream>

@@ -6,8 +6,8 @@
 #include "Misc/OutputDeviceRedirector.h"
 #include "StandIn/FailingPlatformFile.h"
 #include "StandIn/ProcessSleep.h"
-#include "Support/FileContent.h"
-#include "Support/ScratchFolder.h"
+#include "TestSupport/FileContent.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>

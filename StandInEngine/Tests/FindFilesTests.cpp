@@ -1,7 +1,7 @@
 #include "CoreMinimal.h"
 #include "Containers/StringConv.h"
 #include "HAL/FileManager.h"
-#include "Support/ScratchFolder.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // in its own editor, on copies of real-looking projects.
 #include "EditorProcess.h"
 #include "Support/GoldenFile.h"
-#include "Support/ScratchFolder.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "EditorProcess.h"
 
-#include "Support/ScratchFolder.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <fstream>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Support/BinariesPath.h"
-#include "Support/ChildProcess.h"
-#include "Support/FileContent.h"
-#include "Support/TextLines.h"
+#include "TestSupport/BinariesPath.h"
+#include "TestSupport/ChildProcess.h"
+#include "TestSupport/FileContent.h"
+#include "TestSupport/TextLines.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 // The sample project the main command opens, and the synthetic project generator, each opened
 // through the stand-in editor as a user does, so that neither can break unseen.
 #include "EditorProcess.h"
-#include "Support/ScratchFolder.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

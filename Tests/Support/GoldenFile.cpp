@@ -1,7 +1,7 @@
 #include "Support/GoldenFile.h"
 
-#include "Support/FileContent.h"
-#include "Support/TextLines.h"
+#include "TestSupport/FileContent.h"
+#include "TestSupport/TextLines.h"
 
 #include <algorithm>
 #include <cstdlib>

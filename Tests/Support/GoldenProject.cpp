@@ -2,8 +2,8 @@
 
 #include "AssetsJsonLoader.h"
 #include "StandIn/ProjectContent.h"
-#include "Support/FileContent.h"
 #include "Support/GoldenFile.h"
+#include "TestSupport/FileContent.h"
 
 #include <gtest/gtest.h>
 

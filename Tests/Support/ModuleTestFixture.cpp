@@ -11,7 +11,7 @@
 #include "StandIn/ProjectContext.h"
 #include "StandIn/SlateApplicationLifecycle.h"
 #include "StandIn/TextLocalization.h"
-#include "Support/ScratchFolder.h"
+#include "TestSupport/ScratchFolder.h"
 
 void FModuleTest::SetUp()
 {

@@ -3,7 +3,7 @@
 #include "Containers/StringConv.h"
 #include "StandIn/LocalClock.h"
 #include "StandIn/ProjectContext.h"
-#include "Support/ScratchFolder.h"
+#include "TestSupport/ScratchFolder.h"
 #include "UObject/UObjectGlobals.h"
 
 void FPluginTest::SetUp()

@@ -2,9 +2,9 @@
 
 #include "CoreMinimal.h"
 #include "KestraneQORINSubsystem.h"
-#include "Support/FileContent.h"
 #include "Support/LogCapture.h"
-#include "Support/TextLines.h"
+#include "TestSupport/FileContent.h"
+#include "TestSupport/TextLines.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The stand-in editor's commandlet mode end to end: StandInEditor PROJECT.uproject -run=NAME [ARGS],
 // with the probe commandlet of CommandletProbe.cpp reporting what it finds.
-#include "Support/ChildProcess.h"
-#include "Support/ScratchFolder.h"
-#include "Support/TextLines.h"
+#include "TestSupport/ChildProcess.h"
+#include "TestSupport/ScratchFolder.h"
+#include "TestSupport/TextLines.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "Support/ChildProcess.h"
+#include "TestSupport/ChildProcess.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,7 +12,7 @@ namespace
 	// to both streams never waits on a reader.
 	int MakeOutputFile()
 	{
-		std::string Template = (std::filesystem::temp_directory_path() / "KestraneQORINOutput.XXXXXX").string();
+		std::string Template = (std::filesystem::temp_directory_path() / "ChildProcessOutput.XXXXXX").string();
 		const int File = mkstemp(Template.data());
 		if (File >= 0)
 		{

@@ -1,4 +1,4 @@
-#include "Support/ScratchFolder.h"
+#include "TestSupport/ScratchFolder.h"
 
 #include <stdlib.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Support/BinariesPath.h"
+#include "TestSupport/BinariesPath.h"
 
 std::filesystem::path RunningProgram()
 {

@@ -1,4 +1,4 @@
-#include "Support/TextLines.h"
+#include "TestSupport/TextLines.h"
 
 #include <algorithm>
 

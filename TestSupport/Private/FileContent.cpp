@@ -1,4 +1,4 @@
-#include "Support/FileContent.h"
+#include "TestSupport/FileContent.h"
 
 #include <fstream>
 #include <sstream>

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
-// A new folder of this process's own under the system's temporary folder, removed with everything
-// in it when the object goes; runs side by side never share one.
+// A new folder of this process's own under the system's temporary folder, named Prefix and a unique
+// suffix, removed with everything in it when the object goes; runs side by side never share one.
 class FScratchFolder
 {
 public:
-	explicit FScratchFolder(const char* Prefix = "KestraneQORINTests");
+	explicit FScratchFolder(const char* Prefix);
 	~FScratchFolder();
 	FScratchFolder(const FScratchFolder&) = delete;
 	FScratchFolder& operator=(const FScratchFolder&) = delete;
