@@ -9,10 +9,10 @@
 
 void AddGoldenProject()
 {
-	StandInProject::FProjectDesc Project;
+	StandInAssetsJson::FProjectDesc Project;
 	std::string Error;
 	bool bFound = false;
-	const bool bLoaded = StandInProject::LoadAssetsJsonFile(GoldenPath("GoldenProject/Assets.json").string(), Project, Error, bFound);
+	const bool bLoaded = StandInAssetsJson::LoadAssetsJsonFile(GoldenPath("GoldenProject/Assets.json").string(), Project, Error, bFound);
 	ASSERT_TRUE(bLoaded && bFound) << Error;
 	StandIn::FProjectContent::AddAssets(Project);
 }

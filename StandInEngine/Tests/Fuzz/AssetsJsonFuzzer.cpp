@@ -5,9 +5,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
-	StandInProject::FProjectDesc Project;
+	StandInAssetsJson::FProjectDesc Project;
 	std::string Error;
-	const bool bLoaded = StandInProject::ParseAssetsJson(std::string_view((const char*)Data, Size), "Assets.json", Project, Error);
+	const bool bLoaded = StandInAssetsJson::ParseAssetsJson(std::string_view((const char*)Data, Size), "Assets.json", Project, Error);
 	if (bLoaded != Error.empty() || Error.find('\n') != std::string::npos)
 	{
 		std::abort();

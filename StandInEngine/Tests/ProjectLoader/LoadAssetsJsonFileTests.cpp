@@ -9,7 +9,7 @@
 
 namespace
 {
-	using namespace StandInProject;
+	using namespace StandInAssetsJson;
 
 	class FAssetsJsonFileTest : public testing::Test
 	{

@@ -6,7 +6,7 @@
 
 namespace
 {
-	using namespace StandInProject;
+	using namespace StandInAssetsJson;
 
 	TEST(ObjectPathSet, RepeatedPathsAreFoundWithTheFirstIndexWhileTheTableGrows)
 	{

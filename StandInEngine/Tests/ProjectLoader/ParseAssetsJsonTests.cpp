@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	// So that a failed comparison of whole projects shows every field of every record.
 	void PrintTo(const FAssetRecordDesc& Record, std::ostream* Stream)
@@ -17,11 +17,11 @@ namespace StandInProject
 		        << " pf " << int(Record.PixelFormat) << " streaming " << Record.StreamingIndex << " group " << int(Record.LODGroup) << " total " << Amounts(Record.EstimatedTotal)
 		        << " exclusive " << Amounts(Record.Exclusive) << " | twoSided " << Record.bTwoSided << " blend " << Record.BlendMode << "}";
 	}
-} // namespace StandInProject
+} // namespace StandInAssetsJson
 
 namespace
 {
-	using namespace StandInProject;
+	using namespace StandInAssetsJson;
 
 	const std::string Label = "Assets.json";
 

@@ -64,10 +64,10 @@ namespace StandInEditor
 			Now = Parsed;
 		}
 		const std::string ProjectFolder = ProjectFolderAsWritten(CommandLine.ProjectFile);
-		StandInProject::FProjectDesc Project;
+		StandInAssetsJson::FProjectDesc Project;
 		std::string LoadError;
 		bool bFileFound = false;
-		if (!StandInProject::LoadAssetsJsonFile(ProjectFolder + "Assets.json", Project, LoadError, bFileFound))
+		if (!StandInAssetsJson::LoadAssetsJsonFile(ProjectFolder + "Assets.json", Project, LoadError, bFileFound))
 		{
 			PrintError(LoadError);
 			return false;

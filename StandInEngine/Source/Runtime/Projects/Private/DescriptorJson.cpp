@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace StandInProjects
+namespace StandInDescriptorJson
 {
 	namespace
 	{
@@ -272,4 +272,4 @@ namespace StandInProjects
 		Out = FJsonNode();
 		return FParser(Text).ParseDocument(Out, OutError);
 	}
-} // namespace StandInProjects
+} // namespace StandInDescriptorJson

@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace StandInProjects
+// The reader of .uproject and .uplugin files; Assets.json has a reader of its own (StandInAssetsJson,
+// in the stand-in editor's project loader), and StandInEngine/README.md says why.
+namespace StandInDescriptorJson
 {
 	struct FJsonMember;
 
@@ -43,4 +45,4 @@ namespace StandInProjects
 
 	// False with one line in OutError, which names where the text stops being JSON.
 	bool ParseJson(std::string_view Text, FJsonNode& Out, std::string& OutError);
-} // namespace StandInProjects
+} // namespace StandInDescriptorJson

@@ -12,8 +12,8 @@
 
 namespace
 {
-	using StandInProjects::FJsonNode;
-	using StandInProjects::SameName;
+	using StandInDescriptorJson::FJsonNode;
+	using StandInDescriptorJson::SameName;
 
 	struct FPluginModule
 	{
@@ -43,7 +43,7 @@ namespace
 		std::ostringstream Bytes;
 		Bytes << In.rdbuf();
 		std::string Error;
-		if (!In || !StandInProjects::ParseJson(Bytes.str(), Out, Error) || Out.Kind != FJsonNode::EKind::Object)
+		if (!In || !StandInDescriptorJson::ParseJson(Bytes.str(), Out, Error) || Out.Kind != FJsonNode::EKind::Object)
 		{
 			OutError = File.string() + ": " + (!In ? "cannot be read" : Error.empty() ? "not a JSON object" : Error);
 			return false;

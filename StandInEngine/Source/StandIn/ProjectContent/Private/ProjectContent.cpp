@@ -191,11 +191,11 @@ void StandIn::FProjectContent::AddAsset(const FAssetRecord& Record)
 	FPackageStore::AddObject(Split.PackageName, Split.AssetName, LoadsAs.Class, Record.PackageState, &PopulateObject, Cookie);
 }
 
-void StandIn::FProjectContent::AddAssets(const StandInProject::FProjectDesc& Project)
+void StandIn::FProjectContent::AddAssets(const StandInAssetsJson::FProjectDesc& Project)
 {
 	Reserve(Project.Assets.size());
 	FAssetRecord Record;
-	for (const StandInProject::FAssetRecordDesc& Desc : Project.Assets)
+	for (const StandInAssetsJson::FAssetRecordDesc& Desc : Project.Assets)
 	{
 		Record.ObjectPath = FString(StringConv::Utf8ToUtf16(Desc.ObjectPath));
 		Record.ClassPath = FString(StringConv::Utf8ToUtf16(Desc.ClassPath));

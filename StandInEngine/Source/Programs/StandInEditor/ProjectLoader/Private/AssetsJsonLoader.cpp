@@ -16,7 +16,7 @@
 #include <new>
 #include <system_error>
 
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	namespace
 	{
@@ -781,4 +781,4 @@ namespace StandInProject
 		}
 		return ParseAssetsJson(Bytes, Path, Out, OutError);
 	}
-} // namespace StandInProject
+} // namespace StandInAssetsJson

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	namespace
 	{
@@ -223,4 +223,4 @@ namespace StandInProject
 		}();
 		return Find(Map, Name, OutValue);
 	}
-} // namespace StandInProject
+} // namespace StandInAssetsJson

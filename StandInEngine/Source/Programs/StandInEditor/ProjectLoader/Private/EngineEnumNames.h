@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	// Engine enum spellings Assets.json may use instead of numbers. Exact, case-sensitive names.
 	bool FindPixelFormatByName(std::string_view Name, int32_t& OutValue);  // "PF_DXT1" -> 5
 	bool FindTextureGroupByName(std::string_view Name, int32_t& OutValue); // "TEXTUREGROUP_UI" -> 16
 	bool FindBlendModeByName(std::string_view Name, int32_t& OutValue);    // "BLEND_Translucent" -> 2
-} // namespace StandInProject
+} // namespace StandInAssetsJson

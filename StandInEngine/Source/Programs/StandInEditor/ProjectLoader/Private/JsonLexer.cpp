@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace StandInProject::Json
+namespace StandInAssetsJson::Json
 {
 	namespace
 	{
@@ -520,4 +520,4 @@ namespace StandInProject::Json
 		}
 		return Out;
 	}
-} // namespace StandInProject::Json
+} // namespace StandInAssetsJson::Json

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace StandInProject::Json
+// The JSON layer of the Assets.json reader; descriptors (.uproject, .uplugin) have a reader of their
+// own (StandInDescriptorJson, in the Projects module), and StandInEngine/README.md says why.
+namespace StandInAssetsJson::Json
 {
 	enum class ETokenKind : unsigned char
 	{
@@ -76,4 +78,4 @@ namespace StandInProject::Json
 	// Text safe to put inside quotes on a single message line: quotes, backslashes and control
 	// characters are escaped, and very long text is cut.
 	std::string EscapeForMessage(std::string_view Text);
-} // namespace StandInProject::Json
+} // namespace StandInAssetsJson::Json

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace StandInProject::Json
+namespace StandInAssetsJson::Json
 {
 	namespace
 	{
@@ -245,4 +245,4 @@ namespace StandInProject::Json
 		}
 		return true;
 	}
-} // namespace StandInProject::Json
+} // namespace StandInAssetsJson::Json

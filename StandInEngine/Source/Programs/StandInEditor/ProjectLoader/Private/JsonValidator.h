@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace StandInProject::Json
+namespace StandInAssetsJson::Json
 {
 	// Deeper nesting is refused so that no later walk over the text has to be careful about it.
 	inline constexpr size_t MaxNestingDepth = 64;
@@ -19,4 +19,4 @@ namespace StandInProject::Json
 	// Checks that Text is exactly one JSON value (RFC 8259), that no object repeats a key and that
 	// containers nest at most MaxNestingDepth deep. On failure OutError names the first fault.
 	bool ValidateJson(std::string_view Text, FSyntaxError& OutError, FJsonShape& OutShape);
-} // namespace StandInProject::Json
+} // namespace StandInAssetsJson::Json

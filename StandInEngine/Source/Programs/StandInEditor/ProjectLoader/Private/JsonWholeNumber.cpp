@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <limits>
 
-namespace StandInProject::Json
+namespace StandInAssetsJson::Json
 {
 	namespace
 	{
@@ -151,4 +151,4 @@ namespace StandInProject::Json
 		}
 		return OutValue >= Min && OutValue <= Max;
 	}
-} // namespace StandInProject::Json
+} // namespace StandInAssetsJson::Json

@@ -2,7 +2,7 @@
 
 #include "AssetsJsonLoader.h"
 
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	namespace
 	{
@@ -115,4 +115,4 @@ namespace StandInProject
 		}();
 		return Description;
 	}
-} // namespace StandInProject
+} // namespace StandInAssetsJson

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	// A class Assets.json may name in "class" or "loadsAs", with what it derives from worked out once.
 	struct FAcceptedClass
@@ -20,4 +20,4 @@ namespace StandInProject
 
 	// The accepted spellings, for the message about an unknown class.
 	const std::string& DescribeAcceptedClasses();
-} // namespace StandInProject
+} // namespace StandInAssetsJson

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	namespace
 	{
@@ -72,4 +72,4 @@ namespace StandInProject
 			Slots[Probe] = Old;
 		}
 	}
-} // namespace StandInProject
+} // namespace StandInAssetsJson

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	// Finds records that repeat an earlier record's object path. It stores record indexes, not paths,
 	// in one open-addressed table, so a million records cost one allocation and one probe each.
@@ -32,4 +32,4 @@ namespace StandInProject
 		std::vector<FSlot> Slots;
 		size_t Count = 0;
 	};
-} // namespace StandInProject
+} // namespace StandInAssetsJson

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	// Parses the bytes of an Assets.json. FileLabel is the path used in error messages.
 	// Returns true and replaces Out, or returns false with exactly one line (no newline) in OutError and Out untouched.
@@ -34,4 +34,4 @@ namespace StandInProject
 
 	// True for /Script/Engine.Material and the known classes derived from it (full class paths only).
 	bool IsMaterialClass(const std::string& ClassPath);
-} // namespace StandInProject
+} // namespace StandInAssetsJson

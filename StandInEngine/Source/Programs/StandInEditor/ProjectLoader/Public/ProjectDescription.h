@@ -5,7 +5,7 @@
 #include <vector>
 
 // The project the stand-in editor opens, as read from Assets.json: plain data, no engine types.
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	// Bytes a resource reports for one GetResourceSizeEx mode, split by where they live.
 	struct FResourceAmountsDesc
@@ -51,4 +51,4 @@ namespace StandInProject
 
 		bool operator==(const FProjectDesc&) const = default;
 	};
-} // namespace StandInProject
+} // namespace StandInAssetsJson

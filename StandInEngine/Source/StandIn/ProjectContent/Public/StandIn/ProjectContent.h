@@ -7,7 +7,7 @@
 
 class UObject;
 
-namespace StandInProject
+namespace StandInAssetsJson
 {
 	struct FProjectDesc;
 }
@@ -63,7 +63,7 @@ namespace StandIn
 		// loads as must be a compiled-in class.
 		static void AddAsset(const FAssetRecord& Record);
 		// The records of an Assets.json, in their order.
-		static void AddAssets(const StandInProject::FProjectDesc& Project);
+		static void AddAssets(const StandInAssetsJson::FProjectDesc& Project);
 
 		// The object a record's package loaded into, or null while it is not loaded.
 		static UObject* FindLoadedObject(const FString& ObjectPath);
