@@ -1,9 +1,12 @@
-// The engine's names for enum values in output: pixel formats, texture groups and reflected enums.
+// The engine's names for enum values in output: pixel formats, texture groups and reflected enums;
+// and the names Assets.json takes for the same values, which must be exactly those.
 #include "Engine/EngineTypes.h"
 #include "Engine/Texture.h"
+#include "EngineEnumNames.h"
 #include "PixelFormat.h"
 #include "UObject/Class.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -76,4 +79,35 @@ TEST(EnumNames, EnumClassNamesLoseTheirPrefixInTheNameString)
 
 	EXPECT_EQ(Utf8(Enum.GetNameStringByValue(1)), "Second");
 	EXPECT_EQ(Utf8(Enum.GetNameStringByValue(2)), "");
+}
+
+// A project describes a texture by the names a report prints for it: each name Assets.json takes
+// reads back, through the engine's own string for its value, as the same name, and the engine
+// names no value past the last one Assets.json takes.
+TEST(EnumNames, EveryPixelFormatNameAssetsJsonTakesIsTheOneGetPixelFormatStringGivesItsValue)
+{
+	const std::span<const char* const> Accepted = StandInAssetsJson::GetPixelFormatNames();
+	ASSERT_FALSE(Accepted.empty());
+	for (size_t Index = 0; Index < Accepted.size(); ++Index)
+	{
+		int32_t Value = -1;
+		ASSERT_TRUE(StandInAssetsJson::FindPixelFormatByName(Accepted[Index], Value)) << Accepted[Index];
+		EXPECT_EQ(Value, (int32_t)Index) << Accepted[Index];
+		EXPECT_EQ(Utf8(GetPixelFormatString((EPixelFormat)Value)), Accepted[Index]) << Value;
+	}
+	// Past its last format the engine gives its unknown one, so it writes no name Assets.json lacks.
+	EXPECT_EQ(Utf8(GetPixelFormatString((EPixelFormat)Accepted.size())), "PF_Unknown");
+}
+
+TEST(EnumNames, EveryTextureGroupNameAssetsJsonTakesIsTheOneGetTextureGroupStringGivesItsValue)
+{
+	const std::span<const char* const> Accepted = StandInAssetsJson::GetTextureGroupNames();
+	ASSERT_EQ(Accepted.size(), (size_t)TEXTUREGROUP_MAX);
+	for (size_t Index = 0; Index < Accepted.size(); ++Index)
+	{
+		int32_t Value = -1;
+		ASSERT_TRUE(StandInAssetsJson::FindTextureGroupByName(Accepted[Index], Value)) << Accepted[Index];
+		EXPECT_EQ(Value, (int32_t)Index) << Accepted[Index];
+		EXPECT_EQ(Utf8(UTexture::GetTextureGroupString((TextureGroup)Value)), Accepted[Index]) << Value;
+	}
 }

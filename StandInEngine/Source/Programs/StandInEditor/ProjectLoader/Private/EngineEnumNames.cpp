@@ -175,11 +175,10 @@ namespace StandInAssetsJson
 
 		using FNameMap = std::unordered_map<std::string_view, int32_t>;
 
-		template <size_t Count>
-		FNameMap MapIndexedNames(const char* const (&Names)[Count])
+		FNameMap MapIndexedNames(std::span<const char* const> Names)
 		{
 			FNameMap Map;
-			for (size_t Index = 0; Index < Count; ++Index)
+			for (size_t Index = 0; Index < Names.size(); ++Index)
 			{
 				Map.emplace(Names[Index], static_cast<int32_t>(Index));
 			}
@@ -198,15 +197,25 @@ namespace StandInAssetsJson
 		}
 	} // namespace
 
+	std::span<const char* const> GetPixelFormatNames()
+	{
+		return PixelFormatNames;
+	}
+
+	std::span<const char* const> GetTextureGroupNames()
+	{
+		return TextureGroupNames;
+	}
+
 	bool FindPixelFormatByName(std::string_view Name, int32_t& OutValue)
 	{
-		static const FNameMap Map = MapIndexedNames(PixelFormatNames);
+		static const FNameMap Map = MapIndexedNames(GetPixelFormatNames());
 		return Find(Map, Name, OutValue);
 	}
 
 	bool FindTextureGroupByName(std::string_view Name, int32_t& OutValue)
 	{
-		static const FNameMap Map = MapIndexedNames(TextureGroupNames);
+		static const FNameMap Map = MapIndexedNames(GetTextureGroupNames());
 		return Find(Map, Name, OutValue);
 	}
 
