@@ -13,6 +13,7 @@
 #include "Engine/Texture2D.h"
 #include "KestraneQORINSubsystem.h"
 #include "Modules/ModuleManager.h"
+#include "ProfilingDebugging/ResourceSize.h"
 #include "StandIn/EditorLifecycle.h"
 #include "UObject/TopLevelAssetPath.h"
 #include "UObject/UObjectGlobals.h"
@@ -193,6 +194,61 @@ namespace KestraneQORINBench
 			SetSuiteCounters(State, State.range(0), 0);
 		}
 
+		// What the texture audit cannot avoid asking the engine: the scan floor, then on every
+		// texture its build finished, its measure (its own bytes where the estimate gives none, as
+		// the audit takes them), its streaming slot, group, sizes and pixel format, with nothing made
+		// of the answers but a sum. The audit asks sizes and format only of the rows it keeps, so
+		// this floor asks more than the audit must. Not inlined, so a profiler can single it out.
+		[[gnu::noinline]] int64 EngineCallsFloorOnce(UClass* TextureClass)
+		{
+			IAssetRegistry& AssetRegistry = FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get();
+			FTopLevelAssetPath ClassPath;
+			ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(TEXT("Texture2D")));
+			FARFilter Filter;
+			Filter.ClassPaths.Add(ClassPath);
+			Filter.bRecursiveClasses = true;
+			TArray<FAssetData> Assets;
+			AssetRegistry.GetAssets(Filter, Assets, true);
+			int64 Sum = 0;
+			for (const FAssetData& AssetData : Assets)
+			{
+				UObject* Object = AssetData.GetAsset();
+				if (Object == nullptr || !Object->IsA(TextureClass))
+				{
+					continue;
+				}
+				UTexture2D* Texture = static_cast<UTexture2D*>(Object);
+#if WITH_EDITOR
+				Texture->BlockOnAnyAsyncBuild();
+#endif
+				FResourceSizeEx Estimated(EResourceSizeMode::EstimatedTotal);
+				Texture->GetResourceSizeEx(Estimated);
+				int64 Bytes = (int64)(Estimated.GetDedicatedVideoMemoryBytes() + Estimated.GetDedicatedSystemMemoryBytes());
+				if (Bytes <= 0)
+				{
+					FResourceSizeEx Exclusive(EResourceSizeMode::Exclusive);
+					Texture->GetResourceSizeEx(Exclusive);
+					Bytes = (int64)(Exclusive.GetDedicatedVideoMemoryBytes() + Exclusive.GetDedicatedSystemMemoryBytes());
+				}
+				Sum += Bytes + Texture->GetStreamingIndex() + (int64)Texture->LODGroup.GetValue();
+				Sum += Texture->GetSizeX() + Texture->GetSizeY() + (int64)Texture->GetPixelFormat(0);
+			}
+			return Sum;
+		}
+
+		// Arguments: record count, percent at threshold, so each texture audit has this floor on its
+		// own content.
+		void BM_FloorEngineCalls(benchmark::State& State)
+		{
+			UseContent(EContentKind::Textures, State.range(0), (int32)State.range(1));
+			UClass* const TextureClass = UTexture2D::StaticClass();
+			for (auto _ : State)
+			{
+				benchmark::DoNotOptimize(EngineCallsFloorOnce(TextureClass));
+			}
+			SetSuiteCounters(State, State.range(0), 0);
+		}
+
 		// A texture row's fields, ready to print.
 		struct FRowFields
 		{
@@ -299,6 +355,7 @@ namespace KestraneQORINBench
 		RegisterByCount("BM_FloorScan", &BM_FloorScan);
 		for (const int32 Percent : {100, 50})
 		{
+			RegisterWithPercent("BM_FloorEngineCalls", &BM_FloorEngineCalls, Percent);
 			RegisterWithPercent("BM_TextureAudit", &BM_TextureAudit, Percent);
 			RegisterWithPercent("BM_TextureAuditAllRows", &BM_TextureAuditAllRows, Percent);
 			RegisterWithPercent("BM_FullReport", &BM_FullReport, Percent);

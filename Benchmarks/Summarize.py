@@ -52,6 +52,9 @@ def Main(Arguments):
 	for Percent in (50, 100):
 		RowsFloor = Time("BM_FloorRows", SMALL, Percent)
 		Rows.append(("BM_FloorRows", Percent, RowsFloor, "1.0x rows floor", Growth("BM_FloorRows", Percent)))
+	for Percent in (50, 100):
+		Calls = Time("BM_FloorEngineCalls", SMALL, Percent)
+		Rows.append(("BM_FloorEngineCalls", Percent, Calls, "1.0x engine-calls floor", Growth("BM_FloorEngineCalls", Percent)))
 	for Name in ("BM_TextureAudit", "BM_TextureAuditAllRows", "BM_FullReport", "BM_FullReportAllRows"):
 		for Percent in (50, 100):
 			Value = Time(Name, SMALL, Percent)
@@ -59,6 +62,9 @@ def Main(Arguments):
 			if Value is None or Scan is None:
 				continue
 			Ratio = f"{Value / Scan:.1f}x scan floor"
+			Calls = Time("BM_FloorEngineCalls", SMALL, Percent)
+			if Name == "BM_TextureAudit" and Calls:
+				Ratio += f"; {Value / Calls:.2f}x engine-calls floor"
 			if "AllRows" in Name and RowsFloor:
 				Ratio += f"; {Value / (3 * RowsFloor + Scan):.2f}x (3 rows floor + scan floor)"
 			Rows.append((Name, Percent, Value, Ratio, Growth(Name, Percent)))
