@@ -91,6 +91,7 @@ function(plugin_module Name)
 		COMMENT "Generating reflection code for ${Name}"
 		VERBATIM)
 
+	# With TCHAR as on Windows the module only compiles: the stand-in's libraries hold char16_t text.
 	if(KQ_WINDOWS_TCHAR)
 		add_library(${Name} OBJECT ${Sources} "${GenCpp}" ${Generated})
 		windows_tchar(${Name})
@@ -147,6 +148,7 @@ function(plugin_module_without_dev_automation_tests Name)
 	set_target_properties(${Objects} PROPERTIES CXX_VISIBILITY_PRESET hidden KQ_WITHOUT_DEV_AUTOMATION_TESTS ON)
 	# The header tool's outputs belong to the module's own target.
 	add_dependencies(${Objects} ${Name})
+	# With TCHAR as on Windows nothing links, so its objects are all there is.
 	if(KQ_WINDOWS_TCHAR)
 		return()
 	endif()
