@@ -20,6 +20,10 @@ ctest --preset debug -j "$Jobs"
 cmake --preset release
 cmake --build --preset release -j "$Jobs"
 
+# The plugin's objects as the engine's Windows build types text (TCHAR a 16-bit wchar_t); build only.
+cmake --preset windows-tchar
+cmake --build --preset windows-tchar -j "$Jobs"
+
 if [ "${KQ_SKIP_SANITIZE:-0}" != "1" ]; then
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j "$Jobs"

@@ -91,7 +91,13 @@ function(plugin_module Name)
 		COMMENT "Generating reflection code for ${Name}"
 		VERBATIM)
 
-	add_library(${Name} SHARED ${Sources} "${GenCpp}" ${Generated})
+	# With TCHAR as on Windows the module only compiles: the stand-in's libraries hold char16_t text.
+	if(KQ_WINDOWS_TCHAR)
+		add_library(${Name} OBJECT ${Sources} "${GenCpp}" ${Generated})
+		windows_tchar(${Name})
+	else()
+		add_library(${Name} SHARED ${Sources} "${GenCpp}" ${Generated})
+	endif()
 	# UBT names the plugin after its descriptor, two folders above the module.
 	file(GLOB Descriptor "${ModuleDir}/../../*.uplugin")
 	list(LENGTH Descriptor NumDescriptors)
@@ -142,6 +148,10 @@ function(plugin_module_without_dev_automation_tests Name)
 	set_target_properties(${Objects} PROPERTIES CXX_VISIBILITY_PRESET hidden KQ_WITHOUT_DEV_AUTOMATION_TESTS ON)
 	# The header tool's outputs belong to the module's own target.
 	add_dependencies(${Objects} ${Name})
+	# With TCHAR as on Windows nothing links, so its objects are all there is.
+	if(KQ_WINDOWS_TCHAR)
+		return()
+	endif()
 
 	set(Library ${Name}WithoutDevAutomationTests)
 	add_library(${Library} SHARED $<TARGET_OBJECTS:${Objects}>)

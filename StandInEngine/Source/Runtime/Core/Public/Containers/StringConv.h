@@ -8,17 +8,17 @@
 namespace StringConv
 {
 	// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD so the output is always valid UTF-8.
-	CORE_API std::string Utf16ToUtf8(std::u16string_view Text);
-	CORE_API void AppendUtf16AsUtf8(std::u16string_view Text, std::string& Out);
+	CORE_API std::string Utf16ToUtf8(StandIn::FTCharStringView Text);
+	CORE_API void AppendUtf16AsUtf8(StandIn::FTCharStringView Text, std::string& Out);
 	// UTF-8 to UTF-16; an invalid sequence becomes U+FFFD.
-	CORE_API std::u16string Utf8ToUtf16(std::string_view Text);
+	CORE_API StandIn::FTCharString Utf8ToUtf16(std::string_view Text);
 } // namespace StringConv
 
 class FTCHARToUTF8
 {
 public:
 	explicit FTCHARToUTF8(const TCHAR* Source)
-	    : Converted(StringConv::Utf16ToUtf8(Source ? std::u16string_view(Source) : std::u16string_view()))
+	    : Converted(StringConv::Utf16ToUtf8(Source ? StandIn::FTCharStringView(Source) : StandIn::FTCharStringView()))
 	{
 	}
 	const ANSICHAR* Get() const { return Converted.c_str(); }
@@ -38,7 +38,7 @@ public:
 	const TCHAR* Get() const { return Converted.c_str(); }
 
 private:
-	std::u16string Converted;
+	StandIn::FTCharString Converted;
 };
 
 #define TCHAR_TO_UTF8(Str) (FTCHARToUTF8((const TCHAR*)(Str)).Get())

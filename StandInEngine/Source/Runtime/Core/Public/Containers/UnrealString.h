@@ -68,7 +68,7 @@ namespace UE::Core::Private
 			Arg.Kind = FFormatArg::Int;
 			Arg.I = Value ? 1 : 0;
 		}
-		else if constexpr (std::is_same_v<U, char16_t>)
+		else if constexpr (std::is_same_v<U, TCHAR>)
 		{
 			Arg.Kind = FFormatArg::Char;
 			Arg.U = (uint64)Value;
@@ -136,7 +136,7 @@ public:
 	FString& operator=(FString&&) = default;
 
 	FString(const TCHAR* Str)
-	    : Data(Str ? Str : u"")
+	    : Data(Str ? Str : TEXT(""))
 	{
 	}
 	FString(const ANSICHAR* Str);
@@ -148,13 +148,13 @@ public:
 	    : Data(View.GetStdView())
 	{
 	}
-	explicit FString(std::u16string InData)
+	explicit FString(StandIn::FTCharString InData)
 	    : Data(std::move(InData))
 	{
 	}
 	FString& operator=(const TCHAR* Str)
 	{
-		Data = Str ? Str : u"";
+		Data = Str ? Str : TEXT("");
 		return *this;
 	}
 
@@ -171,7 +171,7 @@ public:
 	void Empty()
 	{
 		// Releases the storage too, as the engine's Empty() does.
-		std::u16string().swap(Data);
+		StandIn::FTCharString().swap(Data);
 	}
 	void Reset() { Data.clear(); }
 	void Reserve(int32 CharacterCount) { Data.reserve((size_t)CharacterCount); }
@@ -209,7 +209,7 @@ public:
 	void PathAppend(const TCHAR* Str, int32 StrLength);
 	FString& operator/=(const TCHAR* Str)
 	{
-		PathAppend(Str, Str ? (int32)std::char_traits<TCHAR>::length(Str) : 0);
+		PathAppend(Str, Str ? (int32)StandIn::FTCharTraits::length(Str) : 0);
 		return *this;
 	}
 	FString& operator/=(const FString& Str)
@@ -231,8 +231,8 @@ public:
 	FString ToLower() const;
 
 	// Stand-in accessors for the standard library view of the text.
-	std::u16string_view GetStdView() const { return Data; }
-	const std::u16string& GetStdString() const { return Data; }
+	StandIn::FTCharStringView GetStdView() const { return Data; }
+	const StandIn::FTCharString& GetStdString() const { return Data; }
 
 	[[nodiscard]] friend bool operator==(const FString& A, const FString& B) { return A.Equals(B, ESearchCase::IgnoreCase); }
 	[[nodiscard]] friend bool operator==(const FString& A, const TCHAR* B) { return A.Equals(FString(B), ESearchCase::IgnoreCase); }
@@ -269,7 +269,7 @@ public:
 	}
 
 private:
-	std::u16string Data;
+	StandIn::FTCharString Data;
 };
 
 CORE_API uint32 GetTypeHash(const FString& S);

@@ -88,7 +88,7 @@ namespace UE::Core::Private::FormatStringSan
 
 	constexpr bool IsDigit(TCHAR Char)
 	{
-		return Char >= u'0' && Char <= u'9';
+		return Char >= TEXT('0') && Char <= TEXT('9');
 	}
 
 	// Walks the format as the formatter does: flags, width (digits or *), precision (digits or *),
@@ -98,16 +98,16 @@ namespace UE::Core::Private::FormatStringSan
 		int32 Next = 0;
 		for (const TCHAR* C = Format; *C; ++C)
 		{
-			if (*C != u'%')
+			if (*C != TEXT('%'))
 			{
 				continue;
 			}
 			++C;
-			if (*C == u'%')
+			if (*C == TEXT('%'))
 			{
 				continue;
 			}
-			while (*C == u'-' || *C == u'+' || *C == u' ' || *C == u'#' || *C == u'0')
+			while (*C == TEXT('-') || *C == TEXT('+') || *C == TEXT(' ') || *C == TEXT('#') || *C == TEXT('0'))
 			{
 				++C;
 			}
@@ -115,13 +115,13 @@ namespace UE::Core::Private::FormatStringSan
 			{
 				if (Field == 1)
 				{
-					if (*C != u'.')
+					if (*C != TEXT('.'))
 					{
 						break;
 					}
 					++C;
 				}
-				if (*C == u'*')
+				if (*C == TEXT('*'))
 				{
 					if (Next >= NumArgs)
 					{
@@ -139,18 +139,18 @@ namespace UE::Core::Private::FormatStringSan
 				}
 			}
 			bool bNarrow = false;
-			if (*C == u'h')
+			if (*C == TEXT('h'))
 			{
 				bNarrow = true;
-				C += C[1] == u'h' ? 2 : 1;
+				C += C[1] == TEXT('h') ? 2 : 1;
 			}
-			else if (*C == u'I' && C[1] == u'6' && C[2] == u'4')
+			else if (*C == TEXT('I') && C[1] == TEXT('6') && C[2] == TEXT('4'))
 			{
 				C += 3;
 			}
 			else
 			{
-				while (*C == u'l' || *C == u'L' || *C == u'z' || *C == u'j' || *C == u't' || *C == u'q')
+				while (*C == TEXT('l') || *C == TEXT('L') || *C == TEXT('z') || *C == TEXT('j') || *C == TEXT('t') || *C == TEXT('q'))
 				{
 					++C;
 				}
@@ -166,43 +166,43 @@ namespace UE::Core::Private::FormatStringSan
 			const EArgCategory Arg = Args[Next++];
 			switch (*C)
 			{
-			case u'd':
-			case u'i':
-			case u'u':
-			case u'x':
-			case u'X':
-			case u'o':
+			case TEXT('d'):
+			case TEXT('i'):
+			case TEXT('u'):
+			case TEXT('x'):
+			case TEXT('X'):
+			case TEXT('o'):
 				if (!IsInteger(Arg) && !IsPointer(Arg))
 				{
 					return EStatus::IntegerDirectiveGivenANonInteger;
 				}
 				break;
-			case u'f':
-			case u'F':
-			case u'e':
-			case u'E':
-			case u'g':
-			case u'G':
-			case u'a':
-			case u'A':
+			case TEXT('f'):
+			case TEXT('F'):
+			case TEXT('e'):
+			case TEXT('E'):
+			case TEXT('g'):
+			case TEXT('G'):
+			case TEXT('a'):
+			case TEXT('A'):
 				if (Arg != EArgCategory::Float)
 				{
 					return EStatus::FloatDirectiveGivenANonFloat;
 				}
 				break;
-			case u's':
+			case TEXT('s'):
 				if (Arg != (bNarrow ? EArgCategory::AnsiCharPointer : EArgCategory::TCharPointer))
 				{
 					return bNarrow ? EStatus::AnsiStringDirectiveGivenANonCharPointer : EStatus::StringDirectiveGivenANonTCharPointer;
 				}
 				break;
-			case u'c':
+			case TEXT('c'):
 				if (Arg != EArgCategory::TChar)
 				{
 					return EStatus::CharDirectiveGivenANonTChar;
 				}
 				break;
-			case u'p':
+			case TEXT('p'):
 				if (!IsPointer(Arg))
 				{
 					return EStatus::PointerDirectiveGivenANonPointer;

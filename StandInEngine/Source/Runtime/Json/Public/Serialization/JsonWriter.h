@@ -162,7 +162,7 @@ protected:
 	void WriteStringValue(FStringView String)
 	{
 		PrintPolicy::WriteChar(Stream, CharType('"'));
-		const std::u16string_view Text = String.GetStdView();
+		const StandIn::FTCharStringView Text = String.GetStdView();
 		// Characters that need no escape go out in runs, not one by one.
 		size_t RunStart = 0;
 		for (size_t Index = 0; Index < Text.size(); ++Index)
@@ -276,7 +276,7 @@ protected:
 	{
 	public:
 		virtual void Serialize(void* V, int64 Length) override { Text.append(static_cast<const TCHAR*>(V), (size_t)Length / sizeof(TCHAR)); }
-		std::u16string Text;
+		StandIn::FTCharString Text;
 	};
 
 	TJsonStringWriter(FString* const InOutString, int32 InitialIndent)
