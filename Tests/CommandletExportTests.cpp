@@ -183,3 +183,34 @@ TEST_F(CommandletExports, AnExportIsWrittenBesideItsTargetAndMovedOverIt)
 	EXPECT_EQ(ReadFile(ProjectDir / "Out" / "R.json").substr(0, 1), "{");
 	EXPECT_EQ(NamesIn(ProjectDir / "Out"), std::vector<std::string>{"R.json"});
 }
+
+TEST_F(CommandletExports, ATargetThatIsAFolderIsRefusedBeforeAnythingRunsWithAFileNamedInIt)
+{
+	// Given a folder where one export is aimed, and paths that end in a separator
+	struct FCase
+	{
+		std::string Options;
+		std::string Line;
+	};
+	const std::string Out = (ProjectDir / "Out").string();
+	const FCase Cases[] = {
+	    {"-Json=Out/", "Bad option -Json=Out/: " + Out + "/ is a folder; name a file in it, as in -Json=Out/QORIN.json"},
+	    {"-Csv=Out\\", "Bad option -Csv=Out\\: " + Out + "/ is a folder; name a file in it, as in -Csv=Out\\QORIN.csv"},
+	    {"-JUnit=Out", "Bad option -JUnit=Out: " + Out + " is a folder; name a file in it, as in -JUnit=Out/QORIN.xml"},
+	    {"-Json=" + Out, "Bad option -Json=" + Out + ": " + Out + " is a folder; name a file in it, as in -Json=" + Out + "/QORIN.json"},
+	};
+	AddGoldenProject();
+	std::filesystem::create_directories(ProjectDir / "Out");
+	for (const FCase& Case : Cases)
+	{
+		Log->Messages.clear();
+
+		// When
+		EXPECT_EQ(Run("-AllowCommandletRendering " + Case.Options), 2) << Case.Options;
+
+		// Then one line, and no report: nothing ran
+		EXPECT_EQ(Errors(), std::vector<std::string>{Case.Line}) << Case.Options;
+		EXPECT_FALSE(std::filesystem::exists(ProjectDir / "Saved")) << Case.Options;
+		EXPECT_TRUE(NamesIn(ProjectDir / "Out").empty()) << Case.Options;
+	}
+}
