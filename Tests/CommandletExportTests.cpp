@@ -6,6 +6,7 @@
 #include "Support/GoldenProject.h"
 
 #include <fstream>
+#include <sys/stat.h>
 
 // The commandlet's JSON and CSV exports: where they go, what they hold, and that each is written
 // whole or not at all.
@@ -184,20 +185,28 @@ TEST_F(CommandletExports, AnExportIsWrittenBesideItsTargetAndMovedOverIt)
 	EXPECT_EQ(NamesIn(ProjectDir / "Out"), std::vector<std::string>{"R.json"});
 }
 
-TEST_F(CommandletExports, ATargetThatIsAFolderIsRefusedBeforeAnythingRunsWithAFileNamedInIt)
+TEST_F(CommandletExports, ATargetThatIsNotAPlainFileIsRefusedBeforeAnythingRunsAndLeftAsItWas)
 {
-	// Given a folder where one export is aimed, and paths that end in a separator
+	// Given a folder, paths that end in a separator, a FIFO, a device and a link to one
 	struct FCase
 	{
 		std::string Options;
 		std::string Line;
 	};
 	const std::string Out = (ProjectDir / "Out").string();
+	const std::string Fifo = (ProjectDir / "Pipe").string();
+	const std::string Link = (ProjectDir / "Null").string();
+	ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
+	std::filesystem::create_symlink("/dev/null", Link);
+	const std::string NotAFile = " is not a regular file (a device, a FIFO or a socket), which the export would replace; name a file";
 	const FCase Cases[] = {
 	    {"-Json=Out/", "Bad option -Json=Out/: " + Out + "/ is a folder; name a file in it, as in -Json=Out/QORIN.json"},
 	    {"-Csv=Out\\", "Bad option -Csv=Out\\: " + Out + "/ is a folder; name a file in it, as in -Csv=Out\\QORIN.csv"},
 	    {"-JUnit=Out", "Bad option -JUnit=Out: " + Out + " is a folder; name a file in it, as in -JUnit=Out/QORIN.xml"},
 	    {"-Json=" + Out, "Bad option -Json=" + Out + ": " + Out + " is a folder; name a file in it, as in -Json=" + Out + "/QORIN.json"},
+	    {"-Json=Pipe", "Bad option -Json=Pipe: " + Fifo + NotAFile},
+	    {"-JUnit=/dev/null", "Bad option -JUnit=/dev/null: /dev/null" + NotAFile},
+	    {"-Csv=Null", "Bad option -Csv=Null: " + Link + NotAFile},
 	};
 	AddGoldenProject();
 	std::filesystem::create_directories(ProjectDir / "Out");
@@ -212,5 +221,7 @@ TEST_F(CommandletExports, ATargetThatIsAFolderIsRefusedBeforeAnythingRunsWithAFi
 		EXPECT_EQ(Errors(), std::vector<std::string>{Case.Line}) << Case.Options;
 		EXPECT_FALSE(std::filesystem::exists(ProjectDir / "Saved")) << Case.Options;
 		EXPECT_TRUE(NamesIn(ProjectDir / "Out").empty()) << Case.Options;
+		EXPECT_TRUE(std::filesystem::is_fifo(Fifo)) << Case.Options;
+		EXPECT_TRUE(std::filesystem::is_symlink(Link)) << Case.Options;
 	}
 }

@@ -87,6 +87,15 @@ bool KestraneQORIN::CheckExportTargets(const FKestraneQORINCommandletOptions& Op
 			       GetExportExtension((EKestraneQORINExport)Index));
 			return false;
 		}
+		// Moved over, a device, a FIFO or a socket would be replaced by a file: under root,
+		// -Json=/dev/stdout would take the runner's /dev/stdout away.
+		const FFileStatData Stat = IFileManager::Get().GetStatData(*Path);
+		if (Stat.bIsValid && !Stat.bIsDirectory && !IFileManager::Get().FileExists(*Path))
+		{
+			UE_LOG(LogKestraneQORIN, Error, TEXT("Bad option %s: %s is not a regular file (a device, a FIFO or a socket), which the export would replace; name a file"),
+			       *Export.Given, *Path);
+			return false;
+		}
 	}
 	return true;
 }

@@ -20,6 +20,7 @@ namespace KestraneQORIN
 	bool CheckOutputsDistinct(const FKestraneQORINCommandletOptions& Options, const FString& ReportPath);
 
 	// False after one error line when an export's target cannot become a regular file: its path
-	// ends in a separator or names a folder that exists. Found before the search, not after it.
+	// ends in a separator or names a folder that exists, or something there (links followed) is a
+	// device, a FIFO or a socket. Found before the search, not after it.
 	bool CheckExportTargets(const FKestraneQORINCommandletOptions& Options, const FString& ReportPath);
 } // namespace KestraneQORIN
