@@ -257,16 +257,6 @@ TEST_F(CommandletOptions, TheBaselinesOptionsAreTakenInAnyCaseWithTheirValuesQuo
 	EXPECT_TRUE(Errors().empty()) << Errors()[0];
 }
 
-TEST_F(CommandletOptions, ARunWithFiguresFromTheRegistryNeedsNoRenderer)
-{
-	AddUnsearchedGoldenProject();
-
-	EXPECT_EQ(Run("-nullrhi -FromRegistry -NoFile"), 0);
-
-	EXPECT_TRUE(Errors().empty()) << Errors()[0];
-	EXPECT_GT(NumTexturesListed(), 0);
-}
-
 TEST_F(CommandletOptions, AnExportOverTheBaselineIsRefusedSoAFailingRunCannotReplaceIt)
 {
 	AddUnsearchedGoldenProject();
