@@ -349,6 +349,33 @@ TEST_F(CommandletOptions, HelpShowsTheUsageAndEveryOptionAndDoesNothingElse)
 	}
 }
 
+TEST_F(CommandletOptions, TheEnginesHelpFieldsHoldEveryOptionTheHelpShowsInItsOrder)
+{
+	// Given the help as -help shows it
+	AddUnsearchedGoldenProject();
+	ASSERT_EQ(Run("-help"), 0);
+	std::vector<std::string> OptionLines;
+	for (const std::string& Line : Log->LinesAt(ELogVerbosity::Display))
+	{
+		if (Line.rfind("  -", 0) == 0)
+		{
+			OptionLines.push_back(Line);
+		}
+	}
+
+	// Then the engine's help fields, which its own help prints, are the same table
+	ASSERT_EQ(Object->HelpParamNames.Num(), Object->HelpParamDescriptions.Num());
+	ASSERT_EQ((size_t)Object->HelpParamNames.Num(), OptionLines.size());
+	for (int32 Index = 0; Index < Object->HelpParamNames.Num(); ++Index)
+	{
+		const std::string Name = StringConv::Utf16ToUtf8(Object->HelpParamNames[Index].GetStdView());
+		const std::string Description = StringConv::Utf16ToUtf8(Object->HelpParamDescriptions[Index].GetStdView());
+		EXPECT_EQ(OptionLines[Index].rfind("  " + Name + " ", 0), 0u) << OptionLines[Index];
+		EXPECT_TRUE(OptionLines[Index].ends_with(" " + Description)) << OptionLines[Index];
+	}
+	EXPECT_EQ(StringConv::Utf16ToUtf8(Object->HelpParamNames.Last().GetStdView()), "-MaxGrowthAssetMB=F");
+}
+
 TEST_F(CommandletOptions, SettingsAreClampedToTheRangeTheirReflectedPropertiesGive)
 {
 	AddGoldenProject();
