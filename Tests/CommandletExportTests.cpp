@@ -6,6 +6,8 @@
 #include "Support/GoldenProject.h"
 
 #include <fstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // The commandlet's JSON and CSV exports: where they go, what they hold, and that each is written
 // whole or not at all.
@@ -182,4 +184,54 @@ TEST_F(CommandletExports, AnExportIsWrittenBesideItsTargetAndMovedOverIt)
 	EXPECT_EQ(Moves, std::vector<std::string>{(ProjectDir / "Out" / "R.json").string() + " <- R.json. {"});
 	EXPECT_EQ(ReadFile(ProjectDir / "Out" / "R.json").substr(0, 1), "{");
 	EXPECT_EQ(NamesIn(ProjectDir / "Out"), std::vector<std::string>{"R.json"});
+}
+
+TEST_F(CommandletExports, ATargetThatIsNotAPlainFileIsRefusedBeforeAnythingRunsAndLeftAsItWas)
+{
+	// Given a folder, paths that end in a separator, a FIFO, a link to it and, where the test may
+	// make one, a device node of its own (never a real one such as /dev/null: a regression running
+	// as root would replace it for the whole machine)
+	struct FCase
+	{
+		std::string Options;
+		std::string Line;
+	};
+	const std::string Out = (ProjectDir / "Out").string();
+	const std::string Fifo = (ProjectDir / "Pipe").string();
+	const std::string Link = (ProjectDir / "Stdout").string();
+	const std::string Device = (ProjectDir / "Null").string();
+	ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
+	std::filesystem::create_symlink(Fifo, Link);
+	const bool bDevice = mknod(Device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+	const std::string NotAFile = " is not a regular file (a device, a FIFO or a socket), which the export would replace; name a file";
+	const FCase Cases[] = {
+	    {"-Json=Out/", "Bad option -Json=Out/: " + Out + "/ is a folder; name a file in it, as in -Json=Out/QORIN.json"},
+	    {"-Csv=Out\\", "Bad option -Csv=Out\\: " + Out + "/ is a folder; name a file in it, as in -Csv=Out\\QORIN.csv"},
+	    {"-JUnit=Out", "Bad option -JUnit=Out: " + Out + " is a folder; name a file in it, as in -JUnit=Out/QORIN.xml"},
+	    {"-Json=" + Out, "Bad option -Json=" + Out + ": " + Out + " is a folder; name a file in it, as in -Json=" + Out + "/QORIN.json"},
+	    {"-Json=Pipe", "Bad option -Json=Pipe: " + Fifo + NotAFile},
+	    {"-Csv=Stdout", "Bad option -Csv=Stdout: " + Link + NotAFile},
+	    {"-JUnit=Null", bDevice ? "Bad option -JUnit=Null: " + Device + NotAFile : ""},
+	};
+	AddGoldenProject();
+	std::filesystem::create_directories(ProjectDir / "Out");
+	for (const FCase& Case : Cases)
+	{
+		if (Case.Line.empty())
+		{
+			continue;
+		}
+		Log->Messages.clear();
+
+		// When
+		EXPECT_EQ(Run("-AllowCommandletRendering " + Case.Options), 2) << Case.Options;
+
+		// Then one line, and no report: nothing ran
+		EXPECT_EQ(Errors(), std::vector<std::string>{Case.Line}) << Case.Options;
+		EXPECT_FALSE(std::filesystem::exists(ProjectDir / "Saved")) << Case.Options;
+		EXPECT_TRUE(NamesIn(ProjectDir / "Out").empty()) << Case.Options;
+		EXPECT_TRUE(std::filesystem::is_fifo(Fifo)) << Case.Options;
+		EXPECT_TRUE(std::filesystem::is_symlink(Link)) << Case.Options;
+		EXPECT_TRUE(!bDevice || std::filesystem::is_character_file(Device)) << Case.Options;
+	}
 }

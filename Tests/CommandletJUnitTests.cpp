@@ -45,3 +45,21 @@ TEST_F(CommandletJUnit, TheReportsCaseFailsWithEachFileThatCouldNotBeSavedEscape
 	          std::string::npos)
 	    << Xml;
 }
+
+TEST_F(CommandletJUnit, TwoFailedSavesAreOneFailedCaseWhoseMessageIsTheFirstLineAndAPathEndingOutsideTheBmpKeepsIt)
+{
+	// Given two exports below a plain file, the second ending in U+1F600
+	AddGoldenProject();
+	std::ofstream(ProjectDir / "Blocked") << "not a folder";
+
+	// When
+	EXPECT_EQ(Run("-NoFile -Json=Blocked/a.json -Csv=Blocked/b\xF0\x9F\x98\x80 -JUnit=Out/R.xml"), 1);
+
+	// Then
+	const std::string Xml = ReadFile(ProjectDir / "Out" / "R.xml");
+	const std::string First = "Failed to save export to: " + (ProjectDir / "Blocked" / "a.json").string();
+	const std::string Second = "Failed to save export to: " + (ProjectDir / "Blocked").string() + "/b\xF0\x9F\x98\x80";
+	EXPECT_NE(Xml.find("<testsuites name=\"KestraneQORIN\" tests=\"1\" failures=\"1\" errors=\"0\""), std::string::npos) << Xml;
+	EXPECT_NE(Xml.find("\t\t\t<failure message=\"" + First + "\" type=\"SaveFailed\">" + First + "\n" + Second + "</failure>\n"), std::string::npos) << Xml;
+	EXPECT_EQ(Errors(), (std::vector<std::string>{First, Second}));
+}

@@ -106,12 +106,13 @@ TEST_F(Commandlet, AFileThatCannotBeSavedFailsTheRunWithItsPathNamed)
 	{
 		const char* Options;
 		std::filesystem::path Blocked;
+		std::string Failed;
 		std::string NamedPath;
 	};
 	const FCase Cases[] = {
-	    {"", "Saved/KestraneQORIN", "Saved/KestraneQORIN/QORIN_Report_20260314_150926.txt"},
-	    {"-NoFile -Json=Blocked/Report.json", "Blocked", "Blocked/Report.json"},
-	    {"-NoFile -Csv=Blocked/Rows.csv", "Blocked", "Blocked/Rows.csv"},
+	    {"", "Saved/KestraneQORIN", "Failed to save report to: ", "Saved/KestraneQORIN/QORIN_Report_20260314_150926.txt"},
+	    {"-NoFile -Json=Blocked/Report.json", "Blocked", "Failed to save export to: ", "Blocked/Report.json"},
+	    {"-NoFile -Csv=Blocked/Rows.csv", "Blocked", "Failed to save export to: ", "Blocked/Rows.csv"},
 	};
 	AddGoldenProject();
 	for (const FCase& Case : Cases)
@@ -124,9 +125,13 @@ TEST_F(Commandlet, AFileThatCannotBeSavedFailsTheRunWithItsPathNamed)
 
 		EXPECT_EQ(Run(Case.Options), 1) << Case.Options;
 
-		const std::vector<std::string> Lines = Errors();
-		ASSERT_EQ(Lines.size(), 1u) << Case.Options;
-		EXPECT_NE(Lines[0].find(Case.NamedPath), std::string::npos) << Lines[0];
+		// One line per failed save, whoever logs it, naming the full path.
+		std::vector<std::string> Lines = Errors();
+		for (const std::string& Warning : Log->LinesAt(ELogVerbosity::Warning))
+		{
+			Lines.push_back(Warning);
+		}
+		EXPECT_EQ(Lines, std::vector<std::string>{Case.Failed + (ProjectDir / Case.NamedPath).string()}) << Case.Options;
 		EXPECT_EQ(LogLinesStartingWith("Budgets: "), std::vector<std::string>{"Budgets: 0 checked, 0 exceeded"});
 	}
 }

@@ -141,7 +141,9 @@ TEST_F(ReportFileWriter, FailedSaveWarnsAndKeepsTextAndName)
 
 		EXPECT_TRUE(SavedMessages().empty());
 		EXPECT_FALSE(std::filesystem::exists(ReportFile())) << "no truncated report is left behind";
-		EXPECT_EQ(Log->LinesAt(ELogVerbosity::Warning), std::vector<std::string>{"Failed to save report to: " + ExpectedPath()});
+		// The full path, so a user reading the one line knows where from wherever they stand.
+		EXPECT_EQ(Log->LinesAt(ELogVerbosity::Warning),
+		          std::vector<std::string>{"Failed to save report to: " + (ProjectDir / "Saved/KestraneQORIN/QORIN_Report_20260314_150926.txt").string()});
 		EXPECT_EQ(StringConv::Utf16ToUtf8(Subsystem->ReportFileName.GetStdView()), "QORIN_Report_20260314_150926.txt");
 		EXPECT_EQ(ReportText().rfind("========== Kestrane QORIN - Full Optimization Report ==========\n", 0), 0u);
 		EXPECT_TRUE(ReportText().ends_with("========== End Report ==========\n"));

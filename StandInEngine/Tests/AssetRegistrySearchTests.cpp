@@ -133,3 +133,26 @@ TEST_F(AssetRegistrySearch, ResetEndsADiscovery)
 	EXPECT_FALSE(TheRegistry().IsLoadingAssets());
 	EXPECT_EQ(ListedNames().Num(), 1);
 }
+
+TEST_F(AssetRegistrySearch, InACommandletASearchThatDoesNotWaitStartsADiscoveryThatOnlyASynchronousSearchCompletes)
+{
+	// Given a registry that has gathered nothing, as in a commandlet
+	IAssetRegistry& Registry = TheRegistry();
+	StandIn::FAssetRegistryContent::DeferGatherUntilSearch();
+	for (const TCHAR* Name : {TEXT("T_A"), TEXT("T_B"), TEXT("T_C"), TEXT("T_D")})
+	{
+		StandIn::FAssetRegistryContent::AddAsset(TextureRecord(Name));
+	}
+
+	// When a search does not wait, the gather runs on in the background: part of the project
+	Registry.SearchAllAssets(false);
+	EXPECT_TRUE(Registry.IsLoadingAssets());
+	EXPECT_EQ(ListedNames(), (TArray<FName>{FName(TEXT("T_A")), FName(TEXT("T_B"))}));
+	Registry.SearchAllAssets(false);
+	EXPECT_TRUE(Registry.IsLoadingAssets());
+
+	// Then only a synchronous one completes it
+	Registry.SearchAllAssets(true);
+	EXPECT_FALSE(Registry.IsLoadingAssets());
+	EXPECT_EQ(ListedNames().Num(), 4);
+}

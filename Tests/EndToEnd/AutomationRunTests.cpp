@@ -1,6 +1,7 @@
 // The plugin's automation tests, run through the stand-in editor's -ExecCmds as a studio runs them
 // in its own editor, on copies of real-looking projects.
 #include "EditorProcess.h"
+#include "ProjectCopy.h"
 #include "Support/GoldenFile.h"
 #include "TestSupport/ScratchFolder.h"
 
@@ -27,7 +28,7 @@ namespace
 	std::filesystem::path MakeProjectCopy(const std::filesystem::path& Root, const std::string& Which)
 	{
 		const std::filesystem::path Source = Which == "SampleProject" ? std::filesystem::path(KQ_SOURCE_DIR) / "SampleProject" : GoldenPath(Which);
-		std::filesystem::copy(Source, Root / Which, std::filesystem::copy_options::recursive);
+		CopyProjectAsCloned(Source, Root / Which);
 		return Root / Which / (Which + ".uproject");
 	}
 
@@ -88,6 +89,32 @@ TEST_P(PluginAutomationTestsInTheEditor, AProjectWithoutASavedFolderHasNoneAfter
 
 	EXPECT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
 	EXPECT_FALSE(std::filesystem::exists(Project.parent_path() / "Saved")) << "the folders a test made, left empty, go with it";
+}
+
+TEST(TheReadmesTwoCommands, TheTestsPassRightAfterTheSampleRanInTheWorkingTree)
+{
+	// Given a working tree as a clone holds it: the repository's .gitignore and its sample, under git
+	FScratchFolder Scratch("KestraneQORINTwoCommands");
+	const std::filesystem::path Tree = Scratch.Path / "Tree";
+	if (RunProcess({"git", "init", "-q", Tree.string()}, Scratch.Path).ExitCode != 0)
+	{
+		GTEST_SKIP() << "git is not at hand";
+	}
+	std::filesystem::copy_file(std::filesystem::path(KQ_SOURCE_DIR) / ".gitignore", Tree / ".gitignore");
+	CopyProjectAsCloned(std::filesystem::path(KQ_SOURCE_DIR) / "SampleProject", Tree / "SampleProject");
+
+	// When the sample runs there first, as ./Tools/RunSample.sh runs it
+	const FEditorRunResult Sample = RunStandInEditor({(Tree / "SampleProject" / "SampleProject.uproject").string()}, Tree);
+	ASSERT_EQ(Sample.ExitCode, 0) << Sample.StdOut << Sample.StdErr;
+	ASSERT_TRUE(std::filesystem::exists(Tree / "SampleProject" / "Saved" / "KestraneQORIN"));
+
+	// Then the tests' copy of it carries no Saved/, and their run in the editor leaves none
+	const std::filesystem::path Copy = Scratch.Path / "Copy";
+	CopyProjectAsCloned(Tree / "SampleProject", Copy);
+	EXPECT_FALSE(std::filesystem::exists(Copy / "Saved"));
+	const FEditorRunResult Tests = RunStandInEditor({(Copy / "SampleProject.uproject").string(), RunAllCommand}, Scratch.Path);
+	EXPECT_EQ(Tests.ExitCode, 0) << Tests.StdOut << Tests.StdErr;
+	EXPECT_FALSE(std::filesystem::exists(Copy / "Saved"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ProjectCopies, PluginAutomationTestsInTheEditor, ::testing::Values("SampleProject", "GoldenProject"));

@@ -168,12 +168,15 @@ TEST_F(CommandletPipeline, WithoutARendererItRefusesInOneLineAfterHelpAndTheOpti
 		std::string Line;
 	};
 	const std::string NoRenderer = "Error: The Kestrane QORIN commandlet measures textures, which needs a renderer: add -AllowCommandletRendering and do not give -nullrhi "
-	                               "(on a machine without a GPU also add -warp on Windows with D3D12, or -AllowCPUDevices with Vulkan).";
+	                               "(on a machine without a GPU also add -warp on Windows with D3D12, or -AllowCPUDevices with Vulkan), or give -FromRegistry to "
+	                               "estimate the figures from the asset registry's tags.";
 	const FCase Cases[] = {
 	    {{"-Json", "-BudgetNonStreaming=0"}, 2, NoRenderer},
 	    {{"-AllowCommandletRendering", "-nullrhi", "-Json"}, 2, NoRenderer},
 	    {{"-Jason"}, 2, "Error: Bad option -Jason: not an option of this commandlet; did you mean -Json[=PATH]?"},
 	    {{"-help"}, 0, ""},
+	    // Figures from the registry's tags load no texture, so they need no renderer.
+	    {{"-FromRegistry", "-nullrhi", "-NoFile"}, 0, ""},
 	};
 	int CaseIndex = 0;
 	for (const FCase& Case : Cases)

@@ -1,6 +1,7 @@
 // The sample project the main command opens, and the synthetic project generator, each opened
 // through the stand-in editor as a user does, so that neither can break unseen.
 #include "EditorProcess.h"
+#include "ProjectCopy.h"
 #include "TestSupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,7 @@ TEST(SampleProject, ACopyOpensAndItsFullReportIsSavedWithTheSampleFigures)
 {
 	// Given a copy of the sample, so the source tree gets no Saved/ folder
 	const std::filesystem::path Copy = FreshFolder("SampleProject");
-	std::filesystem::copy(SourceDir / "SampleProject", Copy, std::filesystem::copy_options::recursive);
-	std::filesystem::remove_all(Copy / "Saved");
+	CopyProjectAsCloned(SourceDir / "SampleProject", Copy);
 
 	// When it is opened as Tools/RunSample.sh opens it
 	const FEditorRunResult Run = RunStandInEditor({(Copy / "SampleProject.uproject").string(), "--now", "2026-03-14T15:09:26"}, Copy);

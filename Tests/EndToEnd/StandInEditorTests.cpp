@@ -168,8 +168,9 @@ TEST(StandInEditor, FailedSaveExitsWithOneAndSaysSo)
 	const FEditorRunResult Run = RunStandInEditor({"SaveFails.uproject", "--now", Now}, Project);
 
 	EXPECT_EQ(Run.ExitCode, 1);
-	EXPECT_NE(Run.StdOut.find("LogKestraneQORIN: Warning: Failed to save report to: " + PathFromBinaries(Project / "Saved" / "KestraneQORIN" / ReportName, KQ_STANDIN_EDITOR)),
-	          std::string::npos)
+	EXPECT_NE(
+	    Run.StdOut.find("LogKestraneQORIN: Warning: Failed to save report to: " + std::filesystem::absolute(Project / "Saved" / "KestraneQORIN" / ReportName).string() + "\n"),
+	    std::string::npos)
 	    << Run.StdOut;
 	EXPECT_EQ(Run.StdOut.find("Report saved to"), std::string::npos);
 	EXPECT_NE(Run.StdOut.find("Message box:"), std::string::npos);

@@ -18,6 +18,13 @@ namespace FilesAndPathsFacts
 	public:
 		virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool EvenIfReadOnly, bool Attributes, bool bDoNotRetryOrError) override = 0;
 	};
+
+	// Compiles only while IFileManager::GetStatData is virtual with this signature.
+	class FGetStatDataOverride : public IFileManager
+	{
+	public:
+		virtual FFileStatData GetStatData(const TCHAR* FilenameOrDirectory) override = 0;
+	};
 } // namespace FilesAndPathsFacts
 
 static_assert(std::is_same_v<decltype(&FPaths::GetPath), FString (*)(const FString&)>, "FPaths::GetPath(const FString&) is static and returns FString");
@@ -62,3 +69,19 @@ static_assert(
 		    } -> std::same_as<const FString&>;
     },
     "FField::HasMetaData and GetMetaData(const TCHAR*) are const; GetMetaData returns const FString&");
+
+static_assert(std::is_abstract_v<FilesAndPathsFacts::FGetStatDataOverride> && std::is_same_v<decltype(&IFileManager::GetStatData), FFileStatData (IFileManager::*)(const TCHAR*)>,
+              "IFileManager::GetStatData(const TCHAR* FilenameOrDirectory) is a virtual non-const member returning FFileStatData by value");
+static_assert(
+    requires(const FFileStatData& Stat) {
+	    {
+		    Stat.bIsValid
+		    } -> std::convertible_to<bool>;
+	    {
+		    Stat.bIsDirectory
+		    } -> std::convertible_to<bool>;
+	    {
+		    Stat.FileSize
+		    } -> std::convertible_to<int64>;
+    } && std::is_default_constructible_v<FFileStatData>,
+    "FFileStatData has the public fields bIsValid, bIsDirectory (bit-fields in the engine) and FileSize, and a default constructor (not valid)");

@@ -134,7 +134,7 @@ EKestraneQORINReportFile KestraneQORIN::SaveReportFile(const FKestraneQORINRepor
 	// A save that failed midway leaves a truncated file; remove it, so every file in the report
 	// folder is a whole report.
 	IFileManager::Get().Delete(*Path);
-	UE_LOG(LogKestraneQORIN, Warning, TEXT("Failed to save report to: %s"), *Path);
+	UE_LOG(LogKestraneQORIN, Warning, TEXT("Failed to save report to: %s"), *FPaths::ConvertRelativePathToFull(Path));
 	return EKestraneQORINReportFile::Failed;
 }
 

@@ -17,8 +17,12 @@ namespace
 		Switch,
 		// -Name, or -Name=PATH.
 		Path,
+		// -Name=PATH only.
+		RequiredPath,
 		// -Name=F: a plain decimal number of megabytes.
 		Megabytes,
+		// -Name=F: a plain decimal number of percent.
+		Percent,
 		// -Name=N: a whole number.
 		Count,
 	};
@@ -29,8 +33,12 @@ namespace
 		MinSizeMB,
 		MaxEntries,
 		NoFile,
+		FromRegistry,
 		Export,
 		Budget,
+		Baseline,
+		BaselineOptional,
+		GrowthLimit,
 	};
 
 	// The largest count a budget takes: every count of the report is an int32.
@@ -39,15 +47,16 @@ namespace
 	// One option: its name, the value it takes, its range and what it sets.
 	struct FCommandletOptionRow
 	{
-		// After the dash; null for a budget, whose option is "Budget" and the budget's name.
+		// After the dash; null for a budget, whose option is "Budget" and the budget's name, and for a
+		// growth limit, "MaxGrowth" and the limit's name.
 		const TCHAR* Name;
 		ECommandletOptionKind Kind;
 		ECommandletOptionTarget Target;
-		// The export or the budget it sets.
+		// The export, the budget or the growth limit it sets.
 		uint8 Index;
 		// The subsystem's setting whose ClampMin/ClampMax bound the value, which is clamped to them
-		// as the details panel clamps it. Without one (a budget) the value must be 0 or more, and a
-		// count at most MaxCommandletBudgetCount.
+		// as the details panel clamps it. Without one (a budget, a growth limit) the value must be 0
+		// or more, and a count at most MaxCommandletBudgetCount.
 		const TCHAR* Setting;
 		// Null for an alias, which -help shows with the option it stands for.
 		const TCHAR* Help;
@@ -61,6 +70,8 @@ namespace
 	    {TEXT("MaxEntries"), ECommandletOptionKind::Count, ECommandletOptionTarget::MaxEntries, 0, TEXT("TextureAuditMaxEntries"),
 	     TEXT("At most N texture rows in the report; 0 = no limit.")},
 	    {TEXT("NoFile"), ECommandletOptionKind::Switch, ECommandletOptionTarget::NoFile, 0, nullptr, TEXT("Do not save the text report.")},
+	    {TEXT("FromRegistry"), ECommandletOptionKind::Switch, ECommandletOptionTarget::FromRegistry, 0, nullptr,
+	     TEXT("Estimate the texture figures from the asset registry's tags: no texture is loaded, so no renderer is needed (-nullrhi is fine).")},
 	    {TEXT("Json"), ECommandletOptionKind::Path, ECommandletOptionTarget::Export, (uint8)EKestraneQORINExport::Json, nullptr,
 	     TEXT("Write the figures, every texture row at or above the threshold, every material row and the budgets as JSON.")},
 	    {TEXT("Csv"), ECommandletOptionKind::Path, ECommandletOptionTarget::Export, (uint8)EKestraneQORINExport::Csv, nullptr,
@@ -77,11 +88,43 @@ namespace
 	     TEXT("Fail when more than N textures outside the UI group do not stream.")},
 	    {nullptr, ECommandletOptionKind::Count, ECommandletOptionTarget::Budget, (uint8)EKestraneQORINBudget::ExpensiveMaterials, nullptr,
 	     TEXT("Fail when more than N materials are potentially expensive.")},
+	    {TEXT("Baseline"), ECommandletOptionKind::RequiredPath, ECommandletOptionTarget::Baseline, 0, nullptr,
+	     TEXT("Compare with PATH, the JSON export of an earlier run (relative: in the project folder); the growth limits are held against it.")},
+	    {TEXT("BaselineOptional"), ECommandletOptionKind::Switch, ECommandletOptionTarget::BaselineOptional, 0, nullptr,
+	     TEXT("A -Baseline file that does not exist is a warning, and the growth limits are skipped.")},
+	    {nullptr, ECommandletOptionKind::Megabytes, ECommandletOptionTarget::GrowthLimit, (uint8)EKestraneQORINGrowthLimit::TextureMB, nullptr,
+	     TEXT("Fail when the total estimated texture memory, as printed, grew by more than F MB since the baseline.")},
+	    {nullptr, ECommandletOptionKind::Percent, ECommandletOptionTarget::GrowthLimit, (uint8)EKestraneQORINGrowthLimit::TexturePercent, nullptr,
+	     TEXT("Fail when the total estimated texture memory grew by more than F percent (5 = 5 %) since the baseline.")},
+	    {nullptr, ECommandletOptionKind::Megabytes, ECommandletOptionTarget::GrowthLimit, (uint8)EKestraneQORINGrowthLimit::AssetMB, nullptr,
+	     TEXT("Fail when a texture grew by more than F MB since the baseline, or a new one is larger than F MB.")},
 	};
+
+	constexpr const TCHAR* CommandletBudgetPrefix = TEXT("Budget");
+	constexpr const TCHAR* CommandletGrowthLimitPrefix = TEXT("MaxGrowth");
 
 	FString CommandletOptionName(const FCommandletOptionRow& Row)
 	{
-		return Row.Name ? FString(Row.Name) : FString(TEXT("Budget")) + KestraneQORIN::GetBudgetName((EKestraneQORINBudget)Row.Index);
+		if (Row.Name)
+		{
+			return Row.Name;
+		}
+		return Row.Target == ECommandletOptionTarget::Budget ? FString(CommandletBudgetPrefix) + KestraneQORIN::GetBudgetName((EKestraneQORINBudget)Row.Index)
+		                                                     : FString(CommandletGrowthLimitPrefix) + KestraneQORIN::GetGrowthLimitName((EKestraneQORINGrowthLimit)Row.Index);
+	}
+
+	// "BudgetTextureMB, BudgetLargestTextureMB, ...": every option of the table that sets Target.
+	FString ListCommandletOptionsOf(ECommandletOptionTarget Target)
+	{
+		FString List;
+		for (const FCommandletOptionRow& Row : CommandletOptionTable)
+		{
+			if (Row.Target == Target)
+			{
+				List += (List.IsEmpty() ? TEXT("") : TEXT(", ")) + CommandletOptionName(Row);
+			}
+		}
+		return List;
 	}
 
 	// The bounds of an option's value; a setting's come from its reflected metadata, as the
@@ -177,6 +220,18 @@ namespace
 		return nullptr;
 	}
 
+	const FCommandletOptionRow* FindCommandletOptionOf(ECommandletOptionTarget Target, uint8 Index)
+	{
+		for (const FCommandletOptionRow& Row : CommandletOptionTable)
+		{
+			if (Row.Target == Target && Row.Index == Index)
+			{
+				return &Row;
+			}
+		}
+		return nullptr;
+	}
+
 	// Letters to insert, delete or replace to make one name the other, ignoring case.
 	int32 OptionNameEditDistance(const FString& A, const FString& B)
 	{
@@ -204,26 +259,76 @@ namespace
 		return Previous[Right.Len()];
 	}
 
-	// An option this switch is most likely a typo of: within two letters of its name, or the start
-	// of it. Names as short as the "?" alias would match half the engine's switches.
+	// The engine's switches that the rules below would take for a slip of ours: -basedir is three
+	// letters from -Baseline.
+	const TCHAR* const EngineSwitchesNearOurs[] = {
+	    TEXT("basedir"),
+	};
+
+	// Names this long are far enough from the engine's short switches that a slip of three letters
+	// is still more likely ours than theirs.
+	constexpr int32 LongCommandletOptionName = 6;
+
+	// The option this switch most likely meant: ours with something after it (-JsonPath), the start
+	// of ours (-MaxEnt), or within two letters of ours (three when both are long). Names as short as
+	// the "?" alias would match half the engine's switches.
 	const FCommandletOptionRow* FindNearCommandletOption(const FString& Name)
 	{
+		for (const TCHAR* EngineSwitch : EngineSwitchesNearOurs)
+		{
+			if (Name.Equals(EngineSwitch, ESearchCase::IgnoreCase))
+			{
+				return nullptr;
+			}
+		}
+		const FCommandletOptionRow* Nearest = nullptr;
+		int32 NearestDistance = 0;
 		for (const FCommandletOptionRow& Row : CommandletOptionTable)
 		{
 			const FString RowName = CommandletOptionName(Row);
-			if (RowName.Len() >= 3 && ((!Name.IsEmpty() && RowName.StartsWith(Name, ESearchCase::IgnoreCase)) || OptionNameEditDistance(Name, RowName) <= 2))
+			if (RowName.Len() < 3 || Name.IsEmpty())
 			{
-				return &Row;
+				continue;
+			}
+			// The longest of ours that the switch goes on from: -BaselineOptionalX is -BaselineOptional's.
+			if (Name.StartsWith(RowName, ESearchCase::IgnoreCase))
+			{
+				if (!Nearest || NearestDistance > 0 || CommandletOptionName(*Nearest).Len() < RowName.Len())
+				{
+					Nearest = &Row;
+					NearestDistance = 0;
+				}
+				continue;
+			}
+			const int32 Distance = RowName.StartsWith(Name, ESearchCase::IgnoreCase) ? 1 : OptionNameEditDistance(Name, RowName);
+			const int32 MaxDistance = (RowName.Len() >= LongCommandletOptionName && Name.Len() >= LongCommandletOptionName) ? 3 : 2;
+			if (Distance <= MaxDistance && (!Nearest || Distance < NearestDistance))
+			{
+				Nearest = &Row;
+				NearestDistance = Distance;
+			}
+		}
+		return Nearest;
+	}
+
+	// A budget named as the exports name it, without "Budget": -NonStreaming=0.
+	const FCommandletOptionRow* FindBudgetWithoutPrefix(const FString& Name)
+	{
+		for (int32 Index = 0; Index < (int32)EKestraneQORINBudget::Num; ++Index)
+		{
+			if (Name.Equals(KestraneQORIN::GetBudgetName((EKestraneQORINBudget)Index), ESearchCase::IgnoreCase))
+			{
+				return FindCommandletOptionOf(ECommandletOptionTarget::Budget, (uint8)Index);
 			}
 		}
 		return nullptr;
 	}
 
-	// An optional sign, ASCII digits (at least one) and, unless whole, at most one point: what a
+	// An optional plus sign, ASCII digits (at least one) and, unless whole, at most one point: what a
 	// pipeline script writes. No exponent, no space, nothing the C library would read only in part.
 	bool IsPlainDecimalOptionValue(const FString& Text, bool bWhole)
 	{
-		int32 Index = (Text.Len() > 0 && (Text[0] == TEXT('+') || Text[0] == TEXT('-'))) ? 1 : 0;
+		int32 Index = (Text.Len() > 0 && Text[0] == TEXT('+')) ? 1 : 0;
 		bool bHasDigit = false;
 		bool bHasPoint = false;
 		for (; Index < Text.Len(); ++Index)
@@ -245,13 +350,27 @@ namespace
 		return bHasDigit;
 	}
 
+	// "-MinSizeMB=2.5", "-MaxGrowthTexturePercent=5", "-MaxEntries=5".
+	FString CommandletOptionExample(const FCommandletOptionRow& Row)
+	{
+		const TCHAR* Example = Row.Kind == ECommandletOptionKind::Megabytes ? TEXT("=2.5") : TEXT("=5");
+		return TEXT("-") + CommandletOptionName(Row) + Example;
+	}
+
 	bool ReadCommandletNumber(const FCommandletOptionRow& Row, const FCommandletSwitch& Switch, double& OutValue)
 	{
 		const bool bWhole = Row.Kind == ECommandletOptionKind::Count;
+		// -0 too: a budget of "-0" would print as "> -0 MB", and no option means anything below 0.
+		if (Switch.bHasValue && Switch.Value.StartsWith(TEXT("-")) && IsPlainDecimalOptionValue(Switch.Value.Mid(1), bWhole))
+		{
+			return RefuseCommandletSwitch(Switch, TEXT("the value cannot be negative, such as ") + CommandletOptionExample(Row));
+		}
 		if (!Switch.bHasValue || !IsPlainDecimalOptionValue(Switch.Value, bWhole))
 		{
-			return RefuseCommandletSwitch(Switch, bWhole ? TEXT("the value must be a whole number, such as -") + CommandletOptionName(Row) + TEXT("=5")
-			                                             : TEXT("the value must be a plain decimal number of megabytes, such as -") + CommandletOptionName(Row) + TEXT("=2.5"));
+			const TCHAR* Kind = bWhole                                       ? TEXT("a whole number")
+			                    : Row.Kind == ECommandletOptionKind::Percent ? TEXT("a plain decimal number of percent")
+			                                                                 : TEXT("a plain decimal number of megabytes");
+			return RefuseCommandletSwitch(Switch, FString::Printf(TEXT("the value must be %s, such as %s"), Kind, *CommandletOptionExample(Row)));
 		}
 		OutValue = FCString::Atod(*Switch.Value);
 		if (!std::isfinite(OutValue))
@@ -264,10 +383,6 @@ namespace
 			OutValue = (Range.Min.IsSet() && OutValue < Range.Min.GetValue()) ? Range.Min.GetValue() : OutValue;
 			OutValue = (Range.Max.IsSet() && OutValue > Range.Max.GetValue()) ? Range.Max.GetValue() : OutValue;
 			return true;
-		}
-		if (Range.Min.IsSet() && OutValue < Range.Min.GetValue())
-		{
-			return RefuseCommandletSwitch(Switch, TEXT("a budget cannot be negative"));
 		}
 		if (Range.Max.IsSet() && OutValue > Range.Max.GetValue())
 		{
@@ -293,7 +408,14 @@ namespace
 				return RefuseCommandletSwitch(Switch, TEXT("the path is empty"));
 			}
 			break;
+		case ECommandletOptionKind::RequiredPath:
+			if (Switch.Value.IsEmpty())
+			{
+				return RefuseCommandletSwitch(Switch, FString::Printf(TEXT("it needs a path, as in -%s=PATH"), *CommandletOptionName(Row)));
+			}
+			break;
 		case ECommandletOptionKind::Megabytes:
+		case ECommandletOptionKind::Percent:
 		case ECommandletOptionKind::Count:
 			if (!ReadCommandletNumber(Row, Switch, Number))
 			{
@@ -302,6 +424,9 @@ namespace
 			break;
 		}
 
+		FKestraneQORINBudgetLimit Limit;
+		Limit.Limit = Number;
+		Limit.Text = Switch.Value;
 		switch (Row.Target)
 		{
 		case ECommandletOptionTarget::Help:
@@ -316,6 +441,9 @@ namespace
 		case ECommandletOptionTarget::NoFile:
 			Options.bNoFile = true;
 			break;
+		case ECommandletOptionTarget::FromRegistry:
+			Options.bFromRegistry = true;
+			break;
 		case ECommandletOptionTarget::Export:
 		{
 			FKestraneQORINExportOption& Export = Options.Exports[Row.Index];
@@ -325,18 +453,24 @@ namespace
 			break;
 		}
 		case ECommandletOptionTarget::Budget:
-		{
-			FKestraneQORINBudgetLimit Limit;
-			Limit.Limit = Number;
-			Limit.Text = Switch.Value;
 			Options.Budgets[Row.Index] = Limit;
 			break;
-		}
+		case ECommandletOptionTarget::Baseline:
+			Options.Baseline.bWanted = true;
+			Options.Baseline.Path = Switch.Value;
+			Options.Baseline.Given = TEXT("-") + Switch.Text;
+			break;
+		case ECommandletOptionTarget::BaselineOptional:
+			Options.bBaselineOptional = true;
+			break;
+		case ECommandletOptionTarget::GrowthLimit:
+			Options.GrowthLimits[Row.Index] = Limit;
+			break;
 		}
 		return true;
 	}
 
-	// "-MinSizeMB=F", "-Json[=PATH]", "-help, -?".
+	// "-MinSizeMB=F", "-Json[=PATH]", "-Baseline=PATH", "-help, -?".
 	FString CommandletOptionSyntax(const FCommandletOptionRow& Row)
 	{
 		const FString Name = TEXT("-") + CommandletOptionName(Row);
@@ -346,7 +480,10 @@ namespace
 			return Row.Target == ECommandletOptionTarget::Help ? Name + TEXT(", -?") : Name;
 		case ECommandletOptionKind::Path:
 			return Name + TEXT("[=PATH]");
+		case ECommandletOptionKind::RequiredPath:
+			return Name + TEXT("=PATH");
 		case ECommandletOptionKind::Megabytes:
+		case ECommandletOptionKind::Percent:
 			return Name + TEXT("=F");
 		case ECommandletOptionKind::Count:
 			return Name + TEXT("=N");
@@ -362,6 +499,43 @@ namespace
 			return FString::Printf(TEXT("%s Clamped to %s..%s, as in the details panel."), Row.Help, *Range.MinText, *Range.MaxText);
 		}
 		return Row.Help;
+	}
+
+	// A quote left inside the value once the launcher's pair at its ends is gone: the engine's
+	// command line reads from a quote to the next one, or to the end, as one token, so the options
+	// written after it became part of this switch.
+	bool HasQuoteInside(const FCommandletSwitch& Switch)
+	{
+		int32 Quote = INDEX_NONE;
+		return (Switch.bHasValue ? Switch.Value : Switch.Text).FindChar(TEXT('"'), Quote);
+	}
+
+	// Why a switch that is not ours is refused, or empty when it is the engine's.
+	FString DescribeCommandletSlip(const FCommandletSwitch& Switch)
+	{
+		if (const FCommandletOptionRow* Budget = FindBudgetWithoutPrefix(Switch.Name))
+		{
+			return FString::Printf(TEXT("a budget's option starts with Budget; did you mean %s?"), *CommandletOptionSyntax(*Budget));
+		}
+		if (Switch.Name.StartsWith(CommandletBudgetPrefix, ESearchCase::IgnoreCase))
+		{
+			return FString::Printf(TEXT("no such budget (%s)"), *ListCommandletOptionsOf(ECommandletOptionTarget::Budget));
+		}
+		if (Switch.Name.StartsWith(CommandletGrowthLimitPrefix, ESearchCase::IgnoreCase))
+		{
+			return FString::Printf(TEXT("no such growth limit (%s)"), *ListCommandletOptionsOf(ECommandletOptionTarget::GrowthLimit));
+		}
+		if (const FCommandletOptionRow* Near = FindNearCommandletOption(Switch.Name))
+		{
+			return FString::Printf(TEXT("not an option of this commandlet; did you mean %s?"), *CommandletOptionSyntax(*Near));
+		}
+		// An engine switch whose quote swallowed the options after it (-abslog=a"b -Json).
+		int32 Space = INDEX_NONE;
+		if (HasQuoteInside(Switch) && (Switch.Text.FindChar(TEXT(' '), Space) || Switch.Text.FindChar(TEXT('\t'), Space)))
+		{
+			return TEXT("it holds a quote (\"), so the engine read the rest of the line up to the next quote as this switch; drop the quote, or quote the whole value");
+		}
+		return FString();
 	}
 } // namespace
 
@@ -392,24 +566,32 @@ bool KestraneQORIN::ReadCommandletOptions(const FString& Params, FKestraneQORINC
 		}
 	}
 
-	TArray<const FCommandletOptionRow*> Given;
+	TArray<FCommandletSwitch> Split;
 	for (const FString& Text : Switches)
 	{
-		const FCommandletSwitch Switch = SplitCommandletSwitch(Text);
+		Split.Add(SplitCommandletSwitch(Text));
+	}
+	TArray<const FCommandletOptionRow*> Given;
+	const FCommandletSwitch* FirstGrowthLimit = nullptr;
+	const FCommandletSwitch* BaselineOptional = nullptr;
+	for (const FCommandletSwitch& Switch : Split)
+	{
 		const FCommandletOptionRow* Row = FindCommandletOption(Switch.Name);
 		if (!Row)
 		{
-			if (Switch.Name.StartsWith(TEXT("Budget"), ESearchCase::IgnoreCase))
+			const FString Slip = DescribeCommandletSlip(Switch);
+			if (!Slip.IsEmpty())
 			{
-				return RefuseCommandletSwitch(Switch,
-				                              TEXT("no such budget (BudgetTextureMB, BudgetLargestTextureMB, BudgetLargeTextures, BudgetNonStreaming, BudgetExpensiveMaterials)"));
-			}
-			if (const FCommandletOptionRow* Near = FindNearCommandletOption(Switch.Name))
-			{
-				return RefuseCommandletSwitch(Switch, FString::Printf(TEXT("not an option of this commandlet; did you mean %s?"), *CommandletOptionSyntax(*Near)));
+				return RefuseCommandletSwitch(Switch, Slip);
 			}
 			// The engine's own switches, such as -unattended.
 			continue;
+		}
+		if (HasQuoteInside(Switch))
+		{
+			return RefuseCommandletSwitch(Switch, FString::Printf(TEXT("the value holds a quote (\"), so the engine read the rest of the line up to the next quote as this value; "
+			                                                           "drop the quote, or quote the whole value, as in -%s=\"...\""),
+			                                                      *CommandletOptionName(*Row)));
 		}
 		if (Given.Contains(Row))
 		{
@@ -419,6 +601,19 @@ bool KestraneQORIN::ReadCommandletOptions(const FString& Params, FKestraneQORINC
 		if (!ReadOneCommandletOption(*Row, Switch, OutOptions))
 		{
 			return false;
+		}
+		FirstGrowthLimit = (!FirstGrowthLimit && Row->Target == ECommandletOptionTarget::GrowthLimit) ? &Switch : FirstGrowthLimit;
+		BaselineOptional = Row->Target == ECommandletOptionTarget::BaselineOptional ? &Switch : BaselineOptional;
+	}
+	if (!OutOptions.Baseline.bWanted)
+	{
+		if (FirstGrowthLimit)
+		{
+			return RefuseCommandletSwitch(*FirstGrowthLimit, TEXT("a growth limit needs -Baseline=PATH, the JSON export of an earlier run"));
+		}
+		if (BaselineOptional)
+		{
+			return RefuseCommandletSwitch(*BaselineOptional, TEXT("it needs -Baseline=PATH, the JSON export of an earlier run"));
 		}
 	}
 	return true;
@@ -452,6 +647,22 @@ void KestraneQORIN::GetCommandletOptionHelp(TArray<FString>& OutNames, TArray<FS
 			OutDescriptions.Add(CommandletOptionDescription(Row));
 		}
 	}
+}
+
+const TCHAR* KestraneQORIN::GetGrowthLimitName(EKestraneQORINGrowthLimit Limit)
+{
+	switch (Limit)
+	{
+	case EKestraneQORINGrowthLimit::TextureMB:
+		return TEXT("TextureMB");
+	case EKestraneQORINGrowthLimit::TexturePercent:
+		return TEXT("TexturePercent");
+	case EKestraneQORINGrowthLimit::AssetMB:
+		return TEXT("AssetMB");
+	case EKestraneQORINGrowthLimit::Num:
+		break;
+	}
+	return TEXT("");
 }
 
 const TCHAR* KestraneQORIN::GetExportExtension(EKestraneQORINExport Export)

@@ -15,6 +15,7 @@
 #include "KestraneQORINSubsystem.h"
 #include "Misc/App.h"
 #include "Misc/DateTime.h"
+#include "Misc/Paths.h"
 #include "ReportFolder.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -46,7 +47,9 @@ namespace
 		{
 			return ECommandletOptionsRead::Help;
 		}
-		return KestraneQORIN::CheckOutputsDistinct(Options, KestraneQORIN::ReportFolder() / ReportFileName) ? ECommandletOptionsRead::Run : ECommandletOptionsRead::Refused;
+		const FString ReportPath = KestraneQORIN::ReportFolder() / ReportFileName;
+		return (KestraneQORIN::CheckOutputsDistinct(Options, ReportPath) && KestraneQORIN::CheckExportTargets(Options, ReportPath)) ? ECommandletOptionsRead::Run
+		                                                                                                                            : ECommandletOptionsRead::Refused;
 	}
 
 	void ShowCommandletHelp(const UCommandlet& Commandlet)
@@ -58,18 +61,21 @@ namespace
 		{
 			UE_LOG(LogKestraneQORIN, Display, TEXT("%s"), *Line);
 		}
-		UE_LOG(LogKestraneQORIN, Display, TEXT("Exit codes: 0 every budget holds; 1 a budget is exceeded or a file could not be saved; 2 a bad option or no renderer."));
+		UE_LOG(LogKestraneQORIN, Display,
+		       TEXT("Exit codes: 0 every budget holds; 1 a budget is exceeded or a file could not be saved; 2 a bad option or no renderer (nothing is searched)."));
 	}
 
-	// Without a renderer the engine builds no texture data: every texture would measure a few
-	// bytes of its own and none would stream, so every figure would be wrong.
-	bool CanCommandletMeasure()
+	// Without a renderer the engine builds no texture data: every texture loaded would measure a few
+	// bytes of its own and none would stream, so every figure would be wrong. Figures read from the
+	// registry's tags load no texture.
+	bool CanCommandletMeasure(const FKestraneQORINCommandletOptions& Options)
 	{
-		if (!FApp::CanEverRender())
+		if (!Options.bFromRegistry && !FApp::CanEverRender())
 		{
 			UE_LOG(LogKestraneQORIN, Error,
 			       TEXT("The Kestrane QORIN commandlet measures textures, which needs a renderer: add -AllowCommandletRendering and do not give -nullrhi (on a "
-			            "machine without a GPU also add -warp on Windows with D3D12, or -AllowCPUDevices with Vulkan)."));
+			            "machine without a GPU also add -warp on Windows with D3D12, or -AllowCPUDevices with Vulkan), or give -FromRegistry to estimate the "
+			            "figures from the asset registry's tags."));
 			return false;
 		}
 		if (!GEditor)
@@ -103,11 +109,10 @@ namespace
 		const bool bRowExports = Options.Exports[(int32)EKestraneQORINExport::Json].bWanted || Options.Exports[(int32)EKestraneQORINExport::Csv].bWanted;
 		FKestraneQORINFullReportResult Report =
 		    KestraneQORIN::RunFullReport(CommandletReportSettings(Options), bRowExports ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed, ReportFileName);
+		// The report writer has logged its one line; the JUnit file repeats it.
 		if (Report.ReportFile == EKestraneQORINReportFile::Failed)
 		{
-			const FString Line = FString::Printf(TEXT("Failed to save report to: %s"), *Report.ReportPath);
-			UE_LOG(LogKestraneQORIN, Error, TEXT("%s"), *Line);
-			SaveFailures.Add(Line);
+			SaveFailures.Add(FString::Printf(TEXT("Failed to save report to: %s"), *FPaths::ConvertRelativePathToFull(Report.ReportPath)));
 		}
 		return Report;
 	}
@@ -202,7 +207,7 @@ int32 UKestraneQORINCommandlet::Main(const FString& Params)
 	case ECommandletOptionsRead::Run:
 		break;
 	}
-	if (!CanCommandletMeasure())
+	if (!CanCommandletMeasure(Options))
 	{
 		return CommandletExitRefused;
 	}

@@ -64,8 +64,14 @@ namespace
 
 		virtual void SearchAllAssets(bool bSynchronousSearch) override
 		{
-			// A discovery already running goes on in the background unless the caller waits; the
-			// stand-in never ticks, so only a synchronous search completes it.
+			// Where nothing has gathered yet (a commandlet), a search that does not wait starts the
+			// engine's gather in the background, as a discovery; one already running goes on unless
+			// the caller waits. The stand-in never ticks, so only a synchronous search completes it.
+			if (bDeferGather && !bGatherStarted && !bSynchronousSearch)
+			{
+				bInitialSearchCompleted = false;
+			}
+			bGatherStarted = bGatherStarted || bDeferGather;
 			if (bSynchronousSearch)
 			{
 				bInitialSearchCompleted = true;
@@ -95,6 +101,8 @@ namespace
 		TArray<FAssetData> NotYetGathered;
 		TArray<uint8> NotYetGatheredFiltered;
 		bool bDeferGather = false;
+		// A deferred registry's first search has started its gather.
+		bool bGatherStarted = false;
 		// As in the engine, the initial search counts as completed until one starts.
 		bool bInitialSearchCompleted = true;
 	};
@@ -149,6 +157,7 @@ void StandIn::FAssetRegistryContent::Reset()
 	Registry.NotYetGathered.Empty();
 	Registry.NotYetGatheredFiltered.Empty();
 	Registry.bDeferGather = false;
+	Registry.bGatherStarted = false;
 	Registry.bInitialSearchCompleted = true;
 }
 

@@ -200,6 +200,7 @@ namespace
 			return Tree ? PlatformFile.CreateDirectoryTree(Path) : PlatformFile.CreateDirectory(Path);
 		}
 		virtual int64 FileSize(const TCHAR* Filename) override { return FPlatformFileManager::Get().GetPlatformFile().FileSize(Filename); }
+		virtual FFileStatData GetStatData(const TCHAR* FilenameOrDirectory) override { return FPlatformFileManager::Get().GetPlatformFile().GetStatData(FilenameOrDirectory); }
 		virtual bool Move(const TCHAR* Dest, const TCHAR* Src, bool Replace, bool /*EvenIfReadOnly*/, bool /*Attributes*/, bool bDoNotRetryOrError) override
 		{
 			IPlatformFile& PlatformFile = FPlatformFileManager::Get().GetPlatformFile();

@@ -118,6 +118,16 @@ namespace
 			struct stat Info;
 			return ::stat(ToNative(Directory).c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
 		}
+		virtual FFileStatData GetStatData(const TCHAR* FilenameOrDirectory) override
+		{
+			struct stat Info;
+			if (::stat(ToNative(FilenameOrDirectory).c_str(), &Info) != 0)
+			{
+				return FFileStatData();
+			}
+			const bool bDirectory = S_ISDIR(Info.st_mode);
+			return FFileStatData(bDirectory ? -1 : (int64)Info.st_size, bDirectory, ::access(ToNative(FilenameOrDirectory).c_str(), W_OK) != 0);
+		}
 		virtual bool CreateDirectory(const TCHAR* Directory) override { return ::mkdir(ToNative(Directory).c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(Directory)); }
 		virtual bool DeleteDirectory(const TCHAR* Directory) override { return ::rmdir(ToNative(Directory).c_str()) == 0; }
 	};

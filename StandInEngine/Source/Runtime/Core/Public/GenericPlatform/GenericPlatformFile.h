@@ -2,6 +2,34 @@
 
 #include "HAL/Platform.h"
 
+// What the file system says of one path, following symbolic links. The engine's also carries the
+// three times, which the stand-in leaves out.
+struct FFileStatData
+{
+	FFileStatData()
+	    : FileSize(-1)
+	    , bIsDirectory(false)
+	    , bIsReadOnly(false)
+	    , bIsValid(false)
+	{
+	}
+
+	FFileStatData(const int64 InFileSize, const bool InIsDirectory, const bool InIsReadOnly)
+	    : FileSize(InFileSize)
+	    , bIsDirectory(InIsDirectory)
+	    , bIsReadOnly(InIsReadOnly)
+	    , bIsValid(true)
+	{
+	}
+
+	// -1 for a folder.
+	int64 FileSize;
+	bool bIsDirectory : 1;
+	bool bIsReadOnly : 1;
+	// Something is there: a file, a folder, or (on Unix) a device, a FIFO or a socket.
+	bool bIsValid : 1;
+};
+
 class CORE_API IFileHandle
 {
 public:
@@ -35,6 +63,7 @@ public:
 	virtual IFileHandle* OpenRead(const TCHAR* Filename, bool bAllowWrite = false) = 0;
 	virtual IFileHandle* OpenWrite(const TCHAR* Filename, bool bAppend = false, bool bAllowRead = false) = 0;
 	virtual bool DirectoryExists(const TCHAR* Directory) = 0;
+	virtual FFileStatData GetStatData(const TCHAR* FilenameOrDirectory) = 0;
 	virtual bool CreateDirectory(const TCHAR* Directory) = 0;
 	virtual bool DeleteDirectory(const TCHAR* Directory) = 0;
 

@@ -2,6 +2,7 @@
 
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
+#include "GenericPlatform/GenericPlatformFile.h"
 #include "HAL/Platform.h"
 #include "Serialization/Archive.h"
 
@@ -38,6 +39,9 @@ public:
 	virtual bool DirectoryExists(const TCHAR* InDirectory) = 0;
 	virtual bool MakeDirectory(const TCHAR* Path, bool Tree = false) = 0;
 	virtual int64 FileSize(const TCHAR* Filename) = 0;
+	// What is at the path, links followed: FileExists is true only for a regular file, so a path that
+	// is valid here, not a folder and not a file is a device, a FIFO or a socket.
+	virtual FFileStatData GetStatData(const TCHAR* FilenameOrDirectory) = 0;
 	// Dest comes first. With Replace an existing Dest is deleted, then Src renamed over it: two
 	// steps, so Dest is missing in between, and gone when the rename then fails. Failures are
 	// retried and logged unless bDoNotRetryOrError; EvenIfReadOnly and Attributes are not used.
