@@ -577,10 +577,14 @@ private:
 	uint32 CharacterNumber = 0;
 };
 
-// Makes a reader over a whole text.
+// Makes a reader over a whole text. Only the TCHAR factory takes an FString: from 5.6 on
+// TJsonReaderFactory<UTF8CHAR>::Create takes an FUtf8String, so the portable call is this one.
 template <class CharType = TCHAR>
 class TJsonReaderFactory
 {
 public:
-	static TSharedRef<TJsonReader<TCHAR>> Create(FString&& JsonString) { return MakeShareable(new TJsonReader<TCHAR>(MoveTemp(JsonString))); }
+	static TSharedRef<TJsonReader<TCHAR>> Create(FString&& JsonString) requires std::is_same_v<CharType, TCHAR>
+	{
+		return MakeShareable(new TJsonReader<TCHAR>(MoveTemp(JsonString)));
+	}
 };
