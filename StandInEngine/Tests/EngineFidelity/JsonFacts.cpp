@@ -61,9 +61,17 @@ namespace JsonFacts
 static_assert(std::is_same_v<TJsonReader<>, TJsonReader<TCHAR>>, "TJsonReader defaults to TCHAR");
 static_assert(std::is_same_v<decltype(TJsonReaderFactory<>::Create(std::declval<FString>())), TSharedRef<TJsonReader<TCHAR>>>,
               "TJsonReaderFactory<>::Create(FString&&) returns TSharedRef<TJsonReader<TCHAR>> (a TCHAR reader in 5.5, 5.6 and 5.8)");
-static_assert(
-    !requires { TJsonReaderFactory<UTF8CHAR>::Create(std::declval<FString>()); },
-    "TJsonReaderFactory<UTF8CHAR>::Create takes an FUtf8String from 5.6 on, not an FString: the portable form is TJsonReaderFactory<>::Create(FString)");
+namespace JsonFacts
+{
+	template <class CharType>
+	concept CanCreateReaderFromFString = requires
+	{
+		TJsonReaderFactory<CharType>::Create(std::declval<FString>());
+	};
+} // namespace JsonFacts
+
+static_assert(JsonFacts::CanCreateReaderFromFString<TCHAR> && !JsonFacts::CanCreateReaderFromFString<UTF8CHAR>,
+              "TJsonReaderFactory<UTF8CHAR>::Create takes an FUtf8String from 5.6 on, not an FString: the portable form is TJsonReaderFactory<>::Create(FString)");
 static_assert(!std::is_default_constructible_v<TJsonReader<>> && !std::is_constructible_v<TJsonReader<>, FString>,
               "TJsonReader's constructors are protected: readers come from TJsonReaderFactory");
 static_assert(std::has_virtual_destructor_v<TJsonReader<>>, "TJsonReader has a virtual destructor");
