@@ -33,9 +33,11 @@ namespace
 		return true;
 	}
 
+	// Whole numbers in full, as the export writes them; others as %g does (1.5, 1e+39, inf, nan).
 	FString DescribeBaselineNumber(double Value)
 	{
-		return FString::Printf(TEXT("%g"), Value);
+		const bool bWhole = Value > -1e16 && Value < 1e16 && (double)(int64)Value == Value;
+		return bWhole ? FString::Printf(TEXT("%lld"), (long long)(int64)Value) : FString::Printf(TEXT("%g"), Value);
 	}
 
 	// Walks the export's tokens once, keeping what a comparison needs and skipping the rest (the
