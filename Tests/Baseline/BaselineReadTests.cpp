@@ -2,6 +2,7 @@
 // the file and what is wrong with it; nothing in a file crashes, hangs or passes silently.
 #include "Baseline.h"
 #include "BaselineTestSupport.h"
+#include "Support/GoldenFile.h"
 #include "Support/ScratchFolder.h"
 
 #include <filesystem>
@@ -226,4 +227,26 @@ TEST(BaselineRead, AFileLargerThanABaselineMayBeIsRefusedBeforeItIsRead)
 	EXPECT_EQ(Read.Result, EKestraneQORINBaselineRead::Refused);
 	EXPECT_EQ(Read.Line, "Bad baseline: " + Path.string() + ": 1024.00 MB, larger than the 1024 MB a baseline may be");
 	std::filesystem::remove(Path);
+}
+
+TEST(BaselineRead, ReadsTheGoldenJsonExportAsTheCommandletWritesIt)
+{
+	const FRead Read = ReadFile(GoldenPath("FullReport.json"));
+
+	ASSERT_EQ(Read.Result, EKestraneQORINBaselineRead::Read) << Read.Line;
+	EXPECT_EQ(Read.Baseline.Version, 1);
+	EXPECT_EQ(ToUtf8(Read.Baseline.Project), "GoldenProject");
+	EXPECT_EQ(Read.Baseline.MinSizeMB, 1.0f);
+	EXPECT_EQ(Read.Baseline.TotalBytes, 54438571);
+	// The texture rows only: the material rows also have paths.
+	ASSERT_EQ(Read.Baseline.Rows.Num(), 9);
+	const FKestraneQORINBaselineRow* RockNormal =
+	    Read.Baseline.Rows.FindByPredicate([](const FKestraneQORINBaselineRow& Row) { return Row.Path == TEXT("/Game/Textures/T_Rock_N.T_Rock_N"); });
+	ASSERT_NE(RockNormal, nullptr);
+	EXPECT_EQ(RockNormal->Bytes, 22369621);
+	EXPECT_EQ(RockNormal->SizeX, 4096);
+	EXPECT_EQ(RockNormal->SizeY, 4096);
+	// Paths of any characters come back as written.
+	const FString Emoji = ToFString("/Game/Textures/T_Emoji_\xf0\x9f\x98\x80.T_Emoji_\xf0\x9f\x98\x80");
+	EXPECT_NE(Read.Baseline.Rows.FindByPredicate([&Emoji](const FKestraneQORINBaselineRow& Row) { return Row.Path.Equals(Emoji, ESearchCase::CaseSensitive); }), nullptr);
 }
