@@ -3,6 +3,7 @@
 // script.
 #include "CoreMinimal.h"
 #include "Policies/PrettyJsonPrintPolicy.h"
+#include "Serialization/JsonReader.h"
 #include "Serialization/JsonWriter.h"
 
 template struct TJsonPrintPolicy<TCHAR>;
@@ -10,3 +11,5 @@ template struct TPrettyJsonPrintPolicy<TCHAR>;
 template class TJsonWriter<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>;
 template class TJsonStringWriter<TPrettyJsonPrintPolicy<TCHAR>>;
 template class TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>;
+template class TJsonReader<TCHAR>;
+template class TJsonReaderFactory<TCHAR>;

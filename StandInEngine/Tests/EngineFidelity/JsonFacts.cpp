@@ -45,3 +45,55 @@ static_assert(
     },
     "TJsonWriter::WriteValue(Identifier, Value) takes bool, int32, int64, float, double and FString");
 static_assert(std::is_base_of_v<TJsonPrintPolicy<TCHAR>, TPrettyJsonPrintPolicy<TCHAR>>, "TPrettyJsonPrintPolicy derives from TJsonPrintPolicy");
+
+// The reader side: a TCHAR reader over a whole string, read token by token.
+#include "Serialization/JsonReader.h"
+
+namespace JsonFacts
+{
+	struct FReaderOverride : TJsonReader<>
+	{
+		virtual const FString& GetIdentifier() const override { return TJsonReader<>::GetIdentifier(); }
+		virtual const FString& GetValueAsString() const override { return TJsonReader<>::GetValueAsString(); }
+	};
+} // namespace JsonFacts
+
+static_assert(std::is_same_v<TJsonReader<>, TJsonReader<TCHAR>>, "TJsonReader defaults to TCHAR");
+static_assert(std::is_same_v<decltype(TJsonReaderFactory<>::Create(std::declval<FString>())), TSharedRef<TJsonReader<TCHAR>>>,
+              "TJsonReaderFactory<>::Create(FString&&) returns TSharedRef<TJsonReader<TCHAR>> (a TCHAR reader in 5.5, 5.6 and 5.8)");
+namespace JsonFacts
+{
+	template <class CharType>
+	concept CanCreateReaderFromFString = requires
+	{
+		TJsonReaderFactory<CharType>::Create(std::declval<FString>());
+	};
+} // namespace JsonFacts
+
+static_assert(JsonFacts::CanCreateReaderFromFString<TCHAR> && !JsonFacts::CanCreateReaderFromFString<UTF8CHAR>,
+              "TJsonReaderFactory<UTF8CHAR>::Create takes an FUtf8String from 5.6 on, not an FString: the portable form is TJsonReaderFactory<>::Create(FString)");
+static_assert(!std::is_default_constructible_v<TJsonReader<>> && !std::is_constructible_v<TJsonReader<>, FString>,
+              "TJsonReader's constructors are protected: readers come from TJsonReaderFactory");
+static_assert(std::has_virtual_destructor_v<TJsonReader<>>, "TJsonReader has a virtual destructor");
+static_assert(std::is_same_v<decltype(std::declval<TJsonReader<>&>().ReadNext(std::declval<EJsonNotation&>())), bool>, "TJsonReader::ReadNext(EJsonNotation&) returns bool");
+static_assert(std::is_same_v<decltype(std::declval<const TJsonReader<>&>().GetIdentifier()), const FString&> &&
+                  std::is_same_v<decltype(std::declval<const JsonFacts::FReaderOverride&>().GetIdentifier()), const FString&>,
+              "TJsonReader::GetIdentifier() const is virtual and returns const FString&");
+static_assert(std::is_same_v<decltype(std::declval<const TJsonReader<>&>().GetValueAsString()), const FString&>,
+              "TJsonReader::GetValueAsString() const is virtual and returns const FString&");
+static_assert(std::is_same_v<decltype(std::declval<const TJsonReader<>&>().GetValueAsNumber()), double>, "TJsonReader::GetValueAsNumber() const returns double");
+static_assert(std::is_same_v<decltype(std::declval<const TJsonReader<>&>().GetErrorMessage()), const FString&>, "TJsonReader::GetErrorMessage() const returns const FString&");
+static_assert(std::is_enum_v<EJsonNotation> && !std::is_convertible_v<EJsonNotation, int>, "EJsonNotation is an enum class (Serialization/JsonTypes.h)");
+static_assert(
+    requires {
+	    EJsonNotation::ObjectStart;
+	    EJsonNotation::ObjectEnd;
+	    EJsonNotation::ArrayStart;
+	    EJsonNotation::ArrayEnd;
+	    EJsonNotation::Boolean;
+	    EJsonNotation::String;
+	    EJsonNotation::Number;
+	    EJsonNotation::Null;
+	    EJsonNotation::Error;
+    },
+    "EJsonNotation has ObjectStart, ObjectEnd, ArrayStart, ArrayEnd, Boolean, String, Number, Null and Error");

@@ -96,17 +96,26 @@ bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, EHash
 	{
 		return false;
 	}
-	if (Bytes.size() >= 2 && (uint8)Bytes[0] == 0xFF && (uint8)Bytes[1] == 0xFE)
+	// A UTF-16 byte-order mark counts only on a whole number of 16-bit units, as in the engine.
+	const bool bUtf16 = Bytes.size() >= 2 && Bytes.size() % 2 == 0;
+	const bool bLittleEndian = bUtf16 && (uint8)Bytes[0] == 0xFF && (uint8)Bytes[1] == 0xFE;
+	const bool bBigEndian = bUtf16 && (uint8)Bytes[0] == 0xFE && (uint8)Bytes[1] == 0xFF;
+	if (bLittleEndian || bBigEndian)
 	{
 		std::u16string Text;
+		Text.reserve(Bytes.size() / 2 - 1);
 		for (size_t Index = 2; Index + 1 < Bytes.size(); Index += 2)
 		{
-			Text.push_back((char16_t)((uint8)Bytes[Index] | ((uint8)Bytes[Index + 1] << 8)));
+			const uint8 First = (uint8)Bytes[Index];
+			const uint8 Second = (uint8)Bytes[Index + 1];
+			Text.push_back(bLittleEndian ? (char16_t)(First | (Second << 8)) : (char16_t)((First << 8) | Second));
 		}
 		Result = FString(std::move(Text));
 		return true;
 	}
+	// Anything else is UTF-8, its byte-order mark skipped; each byte that is not valid UTF-8 becomes
+	// '?', the engine's UNICODE_BOGUS_CHAR_CODEPOINT, so a reader never sees the bad bytes.
 	const size_t Skip = (Bytes.size() >= 3 && Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) ? 3 : 0;
-	Result = FString(StringConv::Utf8ToUtf16(std::string_view(Bytes).substr(Skip)));
+	Result = FString(StringConv::Utf8ToUtf16(std::string_view(Bytes).substr(Skip), u'?'));
 	return true;
 }

@@ -73,7 +73,7 @@ namespace StringConv
 		return Out;
 	}
 
-	std::u16string Utf8ToUtf16(std::string_view Text)
+	std::u16string Utf8ToUtf16(std::string_view Text, char16_t Bogus)
 	{
 		std::u16string Out;
 		Out.reserve(Text.size());
@@ -125,7 +125,7 @@ namespace StringConv
 			}
 			if (!bValid)
 			{
-				CodePoint = 0xFFFD;
+				CodePoint = Bogus;
 				Length = 1;
 			}
 			Index += Length;

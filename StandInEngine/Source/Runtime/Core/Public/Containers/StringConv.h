@@ -10,8 +10,8 @@ namespace StringConv
 	// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD so the output is always valid UTF-8.
 	CORE_API std::string Utf16ToUtf8(StandIn::FTCharStringView Text);
 	CORE_API void AppendUtf16AsUtf8(StandIn::FTCharStringView Text, std::string& Out);
-	// UTF-8 to UTF-16; an invalid sequence becomes U+FFFD.
-	CORE_API StandIn::FTCharString Utf8ToUtf16(std::string_view Text);
+	// UTF-8 to UTF-16; each byte of an invalid sequence becomes Bogus (U+FFFD unless given).
+	CORE_API StandIn::FTCharString Utf8ToUtf16(std::string_view Text, TCHAR Bogus = TEXT('\uFFFD'));
 } // namespace StringConv
 
 class FTCHARToUTF8

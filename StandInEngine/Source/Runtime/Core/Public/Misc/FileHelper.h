@@ -26,7 +26,9 @@ struct CORE_API FFileHelper
 	// otherwise. False when the file could not be opened or not every byte was written.
 	static bool SaveStringToFile(FStringView String, const TCHAR* Filename, EEncodingOptions EncodingOptions = EEncodingOptions::AutoDetect,
 	                             IFileManager* FileManager = &IFileManager::Get(), uint32 WriteFlags = 0);
-	// Reads a UTF-8 (with or without byte-order mark) or UTF-16 file with a byte-order mark. The
-	// stand-in keeps no file hashes, so the verify flags change nothing.
+	// Reads a UTF-8 (with or without byte-order mark) or UTF-16 file with a byte-order mark (little
+	// or big endian, an even number of bytes); bytes that are not valid UTF-8 become '?'. False, and
+	// nothing logged, when the file cannot be opened. The stand-in keeps no file hashes, so the verify
+	// flags change nothing.
 	static bool LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions VerifyFlags = EHashOptions::None, uint32 ReadFlags = 0);
 };
