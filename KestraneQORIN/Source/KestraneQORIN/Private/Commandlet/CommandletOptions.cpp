@@ -464,7 +464,7 @@ namespace
 			Options.bBaselineOptional = true;
 			break;
 		case ECommandletOptionTarget::GrowthLimit:
-			Options.GrowthLimits[Row.Index] = Limit;
+			Options.GrowthLimits.Limits[Row.Index] = Limit;
 			break;
 		}
 		return true;
@@ -647,22 +647,6 @@ void KestraneQORIN::GetCommandletOptionHelp(TArray<FString>& OutNames, TArray<FS
 			OutDescriptions.Add(CommandletOptionDescription(Row));
 		}
 	}
-}
-
-const TCHAR* KestraneQORIN::GetGrowthLimitName(EKestraneQORINGrowthLimit Limit)
-{
-	switch (Limit)
-	{
-	case EKestraneQORINGrowthLimit::TextureMB:
-		return TEXT("TextureMB");
-	case EKestraneQORINGrowthLimit::TexturePercent:
-		return TEXT("TexturePercent");
-	case EKestraneQORINGrowthLimit::AssetMB:
-		return TEXT("AssetMB");
-	case EKestraneQORINGrowthLimit::Num:
-		break;
-	}
-	return TEXT("");
 }
 
 const TCHAR* KestraneQORIN::GetExportExtension(EKestraneQORINExport Export)

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Budgets.h"
+#include "GrowthLimits.h"
 
 // The files a run can export beside its report, in the order they are written.
 enum class EKestraneQORINExport : uint8
@@ -21,18 +22,6 @@ struct FKestraneQORINExportOption
 	FString Path;
 	// The option as typed, for an error line.
 	FString Given;
-};
-
-// How far a figure may grow since the baseline run, in the order they are checked.
-enum class EKestraneQORINGrowthLimit : uint8
-{
-	// The total estimated texture memory, in MB as printed.
-	TextureMB,
-	// The same total, in percent of the baseline's.
-	TexturePercent,
-	// One texture row present in both runs, or a new row's size, in MB as printed.
-	AssetMB,
-	Num,
 };
 
 // -Baseline=PATH: the JSON export of an earlier run.
@@ -60,7 +49,7 @@ struct FKestraneQORINCommandletOptions
 	// A missing baseline file is a warning and the growth limits are skipped.
 	bool bBaselineOptional = false;
 	// Each only with a baseline: megabytes, or a percent for TexturePercent.
-	TOptional<FKestraneQORINBudgetLimit> GrowthLimits[(int32)EKestraneQORINGrowthLimit::Num];
+	FKestraneQORINGrowthLimits GrowthLimits;
 };
 
 namespace KestraneQORIN
@@ -79,9 +68,6 @@ namespace KestraneQORIN
 	// The option table as -help shows it, one line each, and as the engine's help fields hold it.
 	TArray<FString> DescribeCommandletOptions();
 	void GetCommandletOptionHelp(TArray<FString>& OutNames, TArray<FString>& OutDescriptions);
-
-	// The limit's name as its option spells it after "MaxGrowth", e.g. "TexturePercent".
-	const TCHAR* GetGrowthLimitName(EKestraneQORINGrowthLimit Limit);
 
 	// With its dot: ".json".
 	const TCHAR* GetExportExtension(EKestraneQORINExport Export);

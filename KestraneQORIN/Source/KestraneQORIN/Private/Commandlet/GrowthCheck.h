@@ -4,26 +4,9 @@
 #include "Baseline.h"
 #include "Budgets.h"
 #include "FullReportResult.h"
+#include "GrowthLimits.h"
 #include "Policies/PrettyJsonPrintPolicy.h"
 #include "Serialization/JsonWriter.h"
-
-// The growth a run can be held to against its baseline, in the order they are checked.
-enum class EKestraneQORINGrowthLimit : uint8
-{
-	// Growth of the total texture memory, in MB as printed.
-	TextureMB,
-	// The same growth as a percent of the baseline's total (5 means 5 %).
-	TexturePercent,
-	// Growth of any one texture both runs list, or the size of a new one.
-	AssetMB,
-	Num,
-};
-
-// The growth limits as the command line gives them (the number as typed, for the lines).
-struct FKestraneQORINGrowthLimits
-{
-	TOptional<FKestraneQORINBudgetLimit> Limits[(int32)EKestraneQORINGrowthLimit::Num];
-};
 
 // What this run is, held against what the baseline says it was.
 struct FKestraneQORINRunProvenance
@@ -155,9 +138,6 @@ struct FKestraneQORINGrowthJUnitCase
 
 namespace KestraneQORIN
 {
-	// The limit's name as its option spells it after "MaxGrowth", e.g. "TexturePercent".
-	const TCHAR* GetGrowthLimitName(EKestraneQORINGrowthLimit Limit);
-
 	// Compares the run's texture rows and total with the baseline's, as both reports print them
 	// (two decimals of MB), and holds the growth to each limit given. Rows are matched by path
 	// without regard to case, among those at or above the larger threshold; a moved texture is one
