@@ -187,8 +187,8 @@ namespace
 		bool operator==(const FVirtualObserved& Other) const
 		{
 			return bVirtual == Other.bVirtual && StreamingIndex == Other.StreamingIndex && EstimatedTotal.DedicatedVideo == Other.EstimatedTotal.DedicatedVideo &&
-			       EstimatedTotal.DedicatedSystem == Other.EstimatedTotal.DedicatedSystem && EstimatedTotal.Unknown == Other.EstimatedTotal.Unknown &&
-			       NumMips == Other.NumMips && LODBias == Other.LODBias && PayloadAtLODBias == Other.PayloadAtLODBias;
+			       EstimatedTotal.DedicatedSystem == Other.EstimatedTotal.DedicatedSystem && EstimatedTotal.Unknown == Other.EstimatedTotal.Unknown && NumMips == Other.NumMips &&
+			       LODBias == Other.LODBias && PayloadAtLODBias == Other.PayloadAtLODBias;
 		}
 	};
 

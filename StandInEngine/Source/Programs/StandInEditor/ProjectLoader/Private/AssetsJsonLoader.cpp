@@ -498,7 +498,8 @@ namespace StandInProject
 				return ReadBool(Member.Value, Name, Record.bVirtual);
 			case EField::NumMips:
 			case EField::LODBias:
-				if (!ReadWholeNumber(Member.Value, Name, Member.Info->Field == EField::NumMips ? 1 : 0, Member.Info->Field == EField::NumMips ? MaxMipCount : MaxMipCount - 1, Number))
+				if (!ReadWholeNumber(Member.Value, Name, Member.Info->Field == EField::NumMips ? 1 : 0, Member.Info->Field == EField::NumMips ? MaxMipCount : MaxMipCount - 1,
+				                     Number))
 				{
 					return false;
 				}

@@ -79,5 +79,8 @@ private:
 private:
 	// What the engine works out from the LOD settings and the built size; the kinds of texture
 	// the stand-in builds give their own.
-	virtual int32 StandInCachedLODBias() const { return 0; }
+	virtual int32 StandInCachedLODBias() const
+	{
+		return 0;
+	}
 };
