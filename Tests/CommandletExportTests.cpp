@@ -94,12 +94,12 @@ TEST_F(CommandletExports, TheCsvEndsEachLineWithCrlfAndQuotesAFieldWithACommaAQu
 
 	EXPECT_EQ(Run("-Csv"), 0);
 
-	EXPECT_EQ(ReadFile(BesideReport(".csv")), "Path,Bytes,SizeX,SizeY,PixelFormat,LODGroup,Streaming\r\n"
-	                                          "/Game/Plain.Plain,6291456,1024,1024,PF_DXT1,TEXTUREGROUP_World,true\r\n"
-	                                          "\"/Game/A,B.A,B\",5242880,1024,1024,PF_DXT1,TEXTUREGROUP_World,true\r\n"
-	                                          "\"/Game/Say\"\"Hi\"\".Say\"\"Hi\"\"\",4194304,1024,1024,PF_DXT1,TEXTUREGROUP_World,true\r\n"
-	                                          "\"/Game/Line\nFeed.Line\nFeed\",3145728,1024,1024,PF_DXT1,TEXTUREGROUP_World,true\r\n"
-	                                          "\"/Game/Carriage\rReturn.Carriage\rReturn\",2097152,1024,1024,PF_DXT1,TEXTUREGROUP_World,true\r\n");
+	EXPECT_EQ(ReadFile(BesideReport(".csv")), "Path,Bytes,SizeX,SizeY,PixelFormat,LODGroup,Streaming,NotStreamingReason,Virtual\r\n"
+	                                          "/Game/Plain.Plain,6291456,1024,1024,PF_DXT1,TEXTUREGROUP_World,true,,false\r\n"
+	                                          "\"/Game/A,B.A,B\",5242880,1024,1024,PF_DXT1,TEXTUREGROUP_World,true,,false\r\n"
+	                                          "\"/Game/Say\"\"Hi\"\".Say\"\"Hi\"\"\",4194304,1024,1024,PF_DXT1,TEXTUREGROUP_World,true,,false\r\n"
+	                                          "\"/Game/Line\nFeed.Line\nFeed\",3145728,1024,1024,PF_DXT1,TEXTUREGROUP_World,true,,false\r\n"
+	                                          "\"/Game/Carriage\rReturn.Carriage\rReturn\",2097152,1024,1024,PF_DXT1,TEXTUREGROUP_World,true,,false\r\n");
 }
 
 TEST_F(CommandletExports, APathIsTheProjectFoldersWhenRelativeUsedAsItIsWhenAbsoluteAndItsQuotesAreNotPartOfIt)

@@ -4,6 +4,8 @@
 #include "Support/GoldenFile.h"
 #include "Support/GoldenProject.h"
 
+#include <algorithm>
+
 namespace
 {
 	class FullReport : public FContentTest
@@ -30,6 +32,25 @@ TEST_F(FullReport, MixedProjectReportMatchesTheGoldenFile)
 	EXPECT_TRUE(MatchesGolden(ReportText(), "FullReport.txt"));
 	EXPECT_EQ(ReadFile(ReportFolder() / "QORIN_Report_20260314_150926.txt"), ReportText());
 	EXPECT_EQ(LoggedLines(), SplitLines(ReportText()));
+}
+
+TEST_F(FullReport, AVirtualTextureIsCountedApartOnItsOwnLineAsItsGoldenFileHolds)
+{
+	// Given the golden project and one virtual texture
+	AddGoldenProject("VirtualTextureProject");
+
+	Subsystem->RunFullOptimizationReport();
+
+	// Then the texture is scanned and has its line, and every other line is the golden project's
+	EXPECT_TRUE(MatchesGolden(ReportText(), "VirtualTextureReport.txt"));
+	std::vector<std::string> Lines = SplitLines(ReportText());
+	const auto VirtualLine = std::find(Lines.begin(), Lines.end(), "Virtual textures: 1 (96.45 MB at full residency; they use the virtual texture pool, not the memory above)");
+	ASSERT_NE(VirtualLine, Lines.end());
+	EXPECT_EQ(*(VirtualLine - 1), "Non-streaming (non-UI) textures: 3 (consider enabling streaming for large textures)");
+	Lines.erase(VirtualLine);
+	std::vector<std::string> Golden = SplitLines(GoldenReport("FullReport.txt"));
+	std::replace(Golden.begin(), Golden.end(), std::string("Total textures scanned: 12"), std::string("Total textures scanned: 13"));
+	EXPECT_EQ(Lines, Golden);
 }
 
 TEST_F(FullReport, EmptyProjectReportsZeroEverywhereAsItsGoldenFileHolds)

@@ -171,3 +171,131 @@ TEST(CommandLine, KeepsWhatTheEnginesBufferHolds)
 
 	FCommandLine::Set(*Before);
 }
+
+namespace
+{
+	// What an audit reads of a texture that may be virtual.
+	struct FVirtualObserved
+	{
+		bool bVirtual;
+		int32 StreamingIndex;
+		StandIn::FTextureResourceAmounts EstimatedTotal;
+		int32 NumMips;
+		int32 LODBias;
+		int64 PayloadAtLODBias;
+
+		bool operator==(const FVirtualObserved& Other) const
+		{
+			return bVirtual == Other.bVirtual && StreamingIndex == Other.StreamingIndex && EstimatedTotal.DedicatedVideo == Other.EstimatedTotal.DedicatedVideo &&
+			       EstimatedTotal.DedicatedSystem == Other.EstimatedTotal.DedicatedSystem && EstimatedTotal.Unknown == Other.EstimatedTotal.Unknown && NumMips == Other.NumMips &&
+			       LODBias == Other.LODBias && PayloadAtLODBias == Other.PayloadAtLODBias;
+		}
+	};
+
+	void PrintTo(const FVirtualObserved& Seen, std::ostream* Stream)
+	{
+		*Stream << (Seen.bVirtual ? "virtual" : "not virtual") << " slot " << Seen.StreamingIndex << " total {" << Seen.EstimatedTotal.DedicatedVideo << ", "
+		        << Seen.EstimatedTotal.DedicatedSystem << ", " << Seen.EstimatedTotal.Unknown << "} mips " << Seen.NumMips << " bias " << Seen.LODBias << " payload "
+		        << Seen.PayloadAtLODBias;
+	}
+
+	FVirtualObserved ObserveVirtual(UTexture2D& Texture)
+	{
+		const UTexture* AsTexture = &Texture;
+		const FTexturePlatformData* Data = static_cast<const UTexture2D&>(Texture).GetPlatformData();
+		return {AsTexture->IsCurrentlyVirtualTextured(),
+		        Texture.GetStreamingIndex(),
+		        Measure(Texture, EResourceSizeMode::EstimatedTotal),
+		        Texture.GetNumMips(),
+		        AsTexture->GetCachedLODBias(),
+		        Data ? Data->GetPayloadSize(AsTexture->GetCachedLODBias()) : -1};
+	}
+
+	// 8192x8192 BC7, virtual, with the tile payload its record gives at its LOD bias of 1 and a
+	// streaming slot the engine never gives a virtual texture; its estimate's video bytes are what a
+	// streamed texture of its size would show.
+	const StandIn::FTexture2DContent VirtualContent = {8192, 8192, PF_BC7, {89478485, 300, 4096}, {0, 0, 4096}, 5, 14, true, 90177536, 1};
+} // namespace
+
+TEST_F(TextureBuild, AVirtualTextureIsOneOnlyOnceBuiltWithARendererAndNeverStreams)
+{
+	const FVirtualObserved Virtual = {true, INDEX_NONE, {0, 300, 4096}, 14, 1, 90177536};
+	// While compiling it is the placeholder: one mip, no bias, its own data's payload from the top.
+	const FVirtualObserved Compiling = {false, INDEX_NONE, {4096, 300, 0}, 1, 0, (int64)GPixelFormats[PF_BC7].Get2DTextureSizeInBytes(8192, 8192, 14)};
+	const FVirtualObserved Empty = {false, INDEX_NONE, {0, 300, 0}, 0, 0, 0};
+	struct FCase
+	{
+		const char* Name;
+		const TCHAR* CommandLine;
+		bool bCommandlet;
+		bool bAllowCommandletRendering;
+		bool bCompiledOnLoad;
+		FVirtualObserved AfterLoad;
+		FVirtualObserved AfterBlock;
+	};
+	const FCase Cases[] = {
+	    {"the editor compiles asynchronously", TEXT(""), false, false, false, Compiling, Virtual},
+	    {"compiled on load", TEXT(""), false, false, true, Virtual, Virtual},
+	    {"no streaming manager changes nothing", TEXT("-NoTextureStreaming"), false, false, true, Virtual, Virtual},
+	    {"a commandlet allowed to render", TEXT("-run=Some -AllowCommandletRendering"), true, true, false, Compiling, Virtual},
+	    {"a commandlet has no renderer", TEXT("-run=Some"), true, false, false, Empty, Empty},
+	    {"-nullrhi", TEXT("-unattended -nullrhi"), false, false, true, Empty, Empty},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		UseCommandLine(Case.CommandLine, Case.bCommandlet, Case.bAllowCommandletRendering);
+		std::unique_ptr<UTexture2D> Texture(NewObject<UTexture2D>());
+
+		StandIn::FAssetContentSeam::LoadTexture2D(*Texture, VirtualContent, Case.bCompiledOnLoad);
+		EXPECT_EQ(ObserveVirtual(*Texture), Case.AfterLoad);
+
+		Texture->BlockOnAnyAsyncBuild();
+		EXPECT_EQ(ObserveVirtual(*Texture), Case.AfterBlock);
+	}
+}
+
+TEST_F(TextureBuild, PayloadSizeSumsTheMipsFromTheBiasUnlessAVirtualTexturesRecordGivesIt)
+{
+	UseCommandLine(TEXT(""));
+	struct FCase
+	{
+		const char* Name;
+		StandIn::FTexture2DContent Content;
+		int32 MipBias;
+		int64 Bytes;
+	};
+	// 1024x1024 DXT1: 512 KiB at the top, a quarter each mip down, 8 bytes for each of the last three.
+	const StandIn::FTexture2DContent Streamed = {1024, 1024, PF_DXT1, {}, {}, 0, 11};
+	StandIn::FTexture2DContent Npot = Streamed;
+	Npot.SizeX = 1000;
+	Npot.SizeY = 600;
+	Npot.NumMips = 10;
+	StandIn::FTexture2DContent VirtualWithout = Streamed;
+	VirtualWithout.bVirtual = true;
+	VirtualWithout.StreamingIndex = INDEX_NONE;
+	StandIn::FTexture2DContent VirtualWith = VirtualWithout;
+	VirtualWith.VirtualPayloadBytes = 1234567;
+	VirtualWith.LODBias = 2;
+	StandIn::FTexture2DContent UnknownFormat = Streamed;
+	UnknownFormat.PixelFormat = (EPixelFormat)200;
+	const FCase Cases[] = {
+	    {"the whole chain", Streamed, 0, 699064},
+	    {"without the top mip", Streamed, 1, 174776},
+	    {"only the last mip", Streamed, 10, 8},
+	    {"past the last mip", Streamed, 11, 0},
+	    // 1000x600 is 250x150 blocks; its mips round each side up to whole blocks.
+	    {"a size that is not a power of two", Npot, 9, 8},
+	    {"a virtual texture without a payload sums its mips", VirtualWithout, 1, 174776},
+	    {"a virtual texture's payload at its LOD bias", VirtualWith, 2, 1234567},
+	    {"a virtual texture's payload at another bias is its mips'", VirtualWith, 0, 699064},
+	    {"a format the table does not know", UnknownFormat, 0, 0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		std::unique_ptr<UTexture2D> Texture(NewObject<UTexture2D>());
+		StandIn::FAssetContentSeam::LoadTexture2D(*Texture, Case.Content, true);
+		EXPECT_EQ(Texture->GetPlatformData()->GetPayloadSize(Case.MipBias), Case.Bytes);
+	}
+}

@@ -39,7 +39,13 @@ def report_figures(lines):
         if not match:
             fail(f"not a texture row: {line!r}")
         rows.append((match.group(1), int(match.group(2)), int(match.group(3)), match.group(5), match.group(6) is None))
+    virtual = next((line for line in lines if line.startswith("Virtual textures: ")), None)
+    virtual_match = virtual and re.fullmatch(
+        r"Virtual textures: (\d+) \((\d+\.\d\d) MB at full residency; they use the virtual texture pool, not the memory above\)", virtual)
+    if virtual and not virtual_match:
+        fail(f"not a virtual texture line: {virtual!r}")
     return {
+        "virtual": (int(virtual_match.group(1)), virtual_match.group(2)) if virtual_match else (0, "0.00"),
         "scanned": int(after("Total textures scanned: ")),
         "totalMB": after("Total texture memory (estimated): ", r"(\d+\.\d\d) MB"),
         "atThreshold": int(after("Textures >= ", r"\d+\.\d\d MB: (\d+)")),
@@ -95,12 +101,26 @@ def main():
         if not (row["pixelFormat"].startswith("PF_") and row["lodGroup"].startswith("TEXTUREGROUP_")):
             fail(f"engine identifiers expected: {row!r}")
 
-    expect(table[0], ["Path", "Bytes", "SizeX", "SizeY", "PixelFormat", "LODGroup", "Streaming"], "CSV header")
+    reasons = {"NeverStream", "UIGroup", "NoMipmaps", "NonPowerOfTwo", "TooFewMips", "NoStreamingManager", "Unknown"}
+    for row in textures["rows"]:
+        if row["streaming"] == ("notStreamingReason" in row) or row.get("notStreamingReason", "NeverStream") not in reasons:
+            fail(f"a reason on exactly the rows that do not stream: {row!r}")
+    virtual = textures["virtual"]
+    expect((virtual["count"], f"{virtual['fullResidencyBytes'] / 1048576:.2f}"), report["virtual"], "textures.virtual against the report's line")
+    expect(len(virtual["rows"]), virtual["count"], "one virtual row per virtual texture")
+    expect(sum(row["bytes"] for row in virtual["rows"]), virtual["fullResidencyBytes"], "virtual rows' bytes")
+    for row in virtual["rows"]:
+        expect(sorted(row.keys()), sorted(["path", "bytes", "sizeX", "sizeY", "pixelFormat", "lodGroup", "streaming", "lodBias"]), "a virtual row: a streaming texture row plus lodBias")
+        expect(row["streaming"], True, "a virtual texture streams")
+
+    expect(table[0], ["Path", "Bytes", "SizeX", "SizeY", "PixelFormat", "LODGroup", "Streaming", "NotStreamingReason", "Virtual"], "CSV header")
     as_text = [
-        [row["path"], str(row["bytes"]), str(row["sizeX"]), str(row["sizeY"]), row["pixelFormat"], row["lodGroup"], "true" if row["streaming"] else "false"]
-        for row in textures["rows"]
+        [row["path"], str(row["bytes"]), str(row["sizeX"]), str(row["sizeY"]), row["pixelFormat"], row["lodGroup"], "true" if row["streaming"] else "false",
+         row.get("notStreamingReason", ""), virtual_flag]
+        for rows, virtual_flag in ((textures["rows"], "false"), (virtual["rows"], "true"))
+        for row in rows
     ]
-    expect(table[1:], as_text, "CSV rows")
+    expect(table[1:], as_text, "CSV rows: the texture rows, then the virtual ones")
 
     texture_paths = {row["path"] for row in textures["rows"]}
     material_paths = {row["path"] for row in data["materials"]["rows"]}

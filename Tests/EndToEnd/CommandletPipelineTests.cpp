@@ -159,6 +159,21 @@ TEST_F(CommandletPipeline, OnTheGoldenProjectItWritesTheGoldenReportAndExportsBy
 	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("GoldenProject", ".csv")), "FullReport.csv"));
 }
 
+TEST_F(CommandletPipeline, OnTheGoldenProjectWithAVirtualTextureItWritesItsGoldenReportAndExportsWhichAgree)
+{
+	std::filesystem::copy(GoldenPath("VirtualTextureProject"), Root / "VirtualTextureProject", std::filesystem::copy_options::recursive);
+
+	const FEditorRunResult Run =
+	    RunStandInEditor({"VirtualTextureProject/VirtualTextureProject.uproject", "-run=KestraneQORIN", "--now", Now, "-AllowCommandletRendering", "-Json", "-Csv"}, Root);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
+	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("VirtualTextureProject", ".txt")), "VirtualTextureReport.txt"));
+	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("VirtualTextureProject", ".json")), "VirtualTextureReport.json"));
+	EXPECT_TRUE(MatchesGolden(ReadFile(SavedFile("VirtualTextureProject", ".csv")), "VirtualTextureReport.csv"));
+	const auto [bAgree, Output] = CheckExports(SavedFile("VirtualTextureProject", ".txt"), SavedFile("VirtualTextureProject", ".json"), SavedFile("VirtualTextureProject", ".csv"));
+	EXPECT_TRUE(bAgree) << Output;
+}
+
 TEST_F(CommandletPipeline, WithoutARendererItRefusesInOneLineAfterHelpAndTheOptionsAndWritesNothing)
 {
 	struct FCase

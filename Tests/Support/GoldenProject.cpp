@@ -9,10 +9,15 @@
 
 void AddGoldenProject()
 {
+	AddGoldenProject("GoldenProject");
+}
+
+void AddGoldenProject(const char* Folder)
+{
 	StandInAssetsJson::FProjectDesc Project;
 	std::string Error;
 	bool bFound = false;
-	const bool bLoaded = StandInAssetsJson::LoadAssetsJsonFile(GoldenPath("GoldenProject/Assets.json").string(), Project, Error, bFound);
+	const bool bLoaded = StandInAssetsJson::LoadAssetsJsonFile((GoldenPath(Folder) / "Assets.json").string(), Project, Error, bFound);
 	ASSERT_TRUE(bLoaded && bFound) << Error;
 	StandIn::FProjectContent::AddAssets(Project);
 }

@@ -7,5 +7,8 @@
 // the audits meet, in the registry's order.
 void AddGoldenProject();
 
+// Adds the content of another project of Tests/Golden/, by its folder's name.
+void AddGoldenProject(const char* Folder);
+
 // A golden report of Tests/Golden/, byte for byte.
 std::string GoldenReport(const char* Name);

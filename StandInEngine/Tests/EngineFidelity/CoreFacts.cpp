@@ -4,6 +4,7 @@
 #include "Containers/EnumAsByte.h"
 #include "HAL/PlatformProcess.h"
 #include "Misc/App.h"
+#include "Misc/CommandLine.h"
 #include "Misc/DateTime.h"
 #include "Misc/FileHelper.h"
 #include "Misc/MessageDialog.h"
@@ -76,6 +77,7 @@ static_assert(
     "TArray::HeapPopDiscard(const PREDICATE_CLASS&) takes the predicate alone");
 
 static_assert(std::is_same_v<decltype(&FApp::CanEverRender), bool (*)()>, "FApp::CanEverRender() is static and returns bool");
+static_assert(std::is_same_v<decltype(&FCommandLine::Get), const TCHAR* (*)()>, "FCommandLine::Get() is static and returns the whole command line as const TCHAR*");
 static_assert(std::is_same_v<decltype(&IsAllowCommandletRendering), bool (*)()>, "IsAllowCommandletRendering() is a free function returning bool");
 static_assert(std::u16string_view(LINE_TERMINATOR) == u"\n", "LINE_TERMINATOR is the platform's line end: \"\\n\" on Linux (\"\\r\\n\" on Windows)");
 

@@ -43,6 +43,29 @@ namespace EngineFacts
 		bool IsDefaultTexture() const override;
 		void BlockOnAnyAsyncBuild() override;
 	};
+	struct FTexture2DOverridesIsCurrentlyVirtualTextured : UTexture2D
+	{
+		bool IsCurrentlyVirtualTextured() const override;
+	};
+	struct FStreamableRenderAssetOverridesGetCachedLODBias : UStreamableRenderAsset
+	{
+		int32 GetCachedLODBias() const override;
+	};
+	struct FTextureOverridesGetCachedLODBias : UTexture
+	{
+		int32 GetCachedLODBias() const override;
+	};
+
+	template <typename TextureType>
+	concept CanNameMinResidentMipCount = requires
+	{
+		TextureType::GMinTextureResidentMipCount;
+	};
+	template <typename DataType>
+	concept CanNameStandInPlatformData = requires(DataType& Data)
+	{
+		Data.StandInNumMips;
+	};
 	struct FMaterialOverridesBlendModeAndTwoSided : UMaterial
 	{
 		EBlendMode GetBlendMode() const override;
@@ -141,3 +164,21 @@ static_assert(!EngineFacts::CanNameStandInBuildState<UTexture2D> && !EngineFacts
               "UTexture and UTexture2D show no build state the engine's classes do not have (the stand-in's is private)");
 static_assert(!EngineFacts::CanNameStandInContent<UTexture2D> && !EngineFacts::CanNameStandInMeasureCounts<UTexture2D>,
               "UTexture2D shows no data the engine's class does not have (the stand-in's content is private)");
+
+static_assert(std::is_same_v<decltype(&UTexture::IsCurrentlyVirtualTextured), bool (UTexture::*)() const>,
+              "UTexture::IsCurrentlyVirtualTextured() is a public const virtual returning bool, in every build");
+static_assert(std::is_same_v<decltype(&UTexture2D::GetNumMips), int32 (UTexture2D::*)() const>, "UTexture2D::GetNumMips() is const and returns int32");
+static_assert(std::is_same_v<decltype(static_cast<FTexturePlatformData* (UTexture2D::*)()>(&UTexture2D::GetPlatformData)), FTexturePlatformData* (UTexture2D::*)()> &&
+                  std::is_same_v<decltype(static_cast<const FTexturePlatformData* (UTexture2D::*)() const>(&UTexture2D::GetPlatformData)),
+                                 const FTexturePlatformData* (UTexture2D::*)() const>,
+              "UTexture2D::GetPlatformData() has a non-const form returning FTexturePlatformData* and a const one returning const FTexturePlatformData*");
+static_assert(std::is_same_v<decltype(&FTexturePlatformData::GetPayloadSize), int64 (FTexturePlatformData::*)(int32) const>,
+              "FTexturePlatformData::GetPayloadSize(int32 MipBias) is const and returns int64");
+static_assert(std::is_same_v<decltype(&UTexture::GetCachedLODBias), int32 (UTexture::*)() const> &&
+                  std::is_same_v<decltype(&UStreamableRenderAsset::GetCachedLODBias), int32 (UStreamableRenderAsset::*)() const>,
+              "GetCachedLODBias() is a const virtual of UStreamableRenderAsset returning int32, which UTexture overrides");
+static_assert(std::is_same_v<decltype(UStreamableRenderAsset::NeverStream), uint8>, "UStreamableRenderAsset::NeverStream is a public uint8 (a one-bit field)");
+static_assert(std::is_same_v<decltype(&UTexture::GetStaticMinTextureResidentMipCount), int32 (*)()>,
+              "UTexture::GetStaticMinTextureResidentMipCount() is a public static returning int32");
+static_assert(!EngineFacts::CanNameMinResidentMipCount<UTexture>, "UTexture::GMinTextureResidentMipCount is protected: read it through GetStaticMinTextureResidentMipCount()");
+static_assert(!EngineFacts::CanNameStandInPlatformData<FTexturePlatformData>, "FTexturePlatformData shows no data the engine's struct does not have (the stand-in's is private)");

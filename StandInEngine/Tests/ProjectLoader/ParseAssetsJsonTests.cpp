@@ -15,7 +15,9 @@ namespace StandInAssetsJson
 		*Stream << "\n{" << Record.ObjectPath << " | " << Record.PackageName << " | " << Record.AssetName << " | " << Record.ClassPath << " | " << Record.LoadsAsClassPath
 		        << " | loadFails " << Record.bLoadFails << " loaded " << Record.bLoaded << " filtered " << Record.bFiltered << " | size " << Record.SizeX << "x" << Record.SizeY
 		        << " pf " << int(Record.PixelFormat) << " streaming " << Record.StreamingIndex << " group " << int(Record.LODGroup) << " total " << Amounts(Record.EstimatedTotal)
-		        << " exclusive " << Amounts(Record.Exclusive) << " | twoSided " << Record.bTwoSided << " blend " << Record.BlendMode << "}";
+		        << " exclusive " << Amounts(Record.Exclusive) << " compiled " << Record.bCompiled << " mips " << Record.NumMips << " neverStream " << Record.bNeverStream
+		        << " virtual " << Record.bVirtual << " payload " << Record.PayloadBytes << " lodBias " << Record.LODBias << " | twoSided " << Record.bTwoSided << " blend "
+		        << Record.BlendMode << "}";
 	}
 } // namespace StandInAssetsJson
 
@@ -70,7 +72,10 @@ namespace
 				{ "objectPath": "/Game/M/MI_Rock.MI_Rock", "class": "MaterialInstanceConstant", "filtered": true },
 				{ "objectPath": "/Game/Meshes/SM_Rock.SM_Rock", "class": "/Script/Engine.StaticMesh", "loadFails": false, "loaded": false, "filtered": false },
 				{ "loadsAs": "Material", "blendMode": "BLEND_ColoredTransmittanceOnly", "objectPath": "/Game/Stale/T_Old.T_Old", "class": "Texture2D" },
-				{ "objectPath": "/Game/Stale/SM_Old.SM_Old", "class": "StaticMesh", "loadsAs": "/Script/Engine.Texture2D", "sizeX": 64 }
+				{ "objectPath": "/Game/Stale/SM_Old.SM_Old", "class": "StaticMesh", "loadsAs": "/Script/Engine.Texture2D", "sizeX": 64 },
+				{ "objectPath": "/Game/VT/T_Cliff.T_Cliff", "class": "Texture2D", "sizeX": 8192, "sizeY": 8192, "virtual": true, "payloadBytes": 90177536,
+					"lodBias": 1, "numMips": 14, "neverStream": false },
+				{ "objectPath": "/Game/UI/T_Icon.T_Icon", "class": "Texture2D", "sizeX": 8, "sizeY": 8, "neverStream": true, "numMips": 1, "lodBias": 0 }
 			]
 		})";
 
@@ -118,6 +123,20 @@ namespace
 		Expected.emplace_back(MakeRecord("/Game/Meshes/SM_Rock", "SM_Rock", "/Script/Engine.StaticMesh"));
 		Expected.emplace_back(MakeRecord("/Game/Stale/T_Old", "T_Old", "/Script/Engine.Texture2D", "/Script/Engine.Material")).BlendMode = 4;
 		Expected.emplace_back(MakeRecord("/Game/Stale/SM_Old", "SM_Old", "/Script/Engine.StaticMesh", "/Script/Engine.Texture2D")).SizeX = 64;
+
+		FAssetRecordDesc& Cliff = Expected.emplace_back(MakeRecord("/Game/VT/T_Cliff", "T_Cliff", "/Script/Engine.Texture2D"));
+		Cliff.SizeX = 8192;
+		Cliff.SizeY = 8192;
+		Cliff.bVirtual = true;
+		Cliff.PayloadBytes = 90177536;
+		Cliff.LODBias = 1;
+		Cliff.NumMips = 14;
+
+		FAssetRecordDesc& Icon = Expected.emplace_back(MakeRecord("/Game/UI/T_Icon", "T_Icon", "/Script/Engine.Texture2D"));
+		Icon.SizeX = 8;
+		Icon.SizeY = 8;
+		Icon.bNeverStream = true;
+		Icon.NumMips = 1;
 
 		EXPECT_EQ(Project.Assets, Expected);
 	}
@@ -260,6 +279,23 @@ namespace
 		     "field \"resourceSize.exclusive.shared\": unknown field"},
 		    {"negative byte count", TextureWith(R"("resourceSize": {"exclusive": {"dedicatedSystem": -1}})"),
 		     "field \"resourceSize.exclusive.dedicatedSystem\": expected a whole number from 0 to 9223372036854775807, found -1"},
+
+		    // A texture's build
+		    {"virtual not a boolean", TextureWith(R"("virtual": 1)"), "field \"virtual\": expected true or false, found 1"},
+		    {"neverStream not a boolean", TextureWith(R"("neverStream": "no")"), "field \"neverStream\": expected true or false, found \"no\""},
+		    {"no mips", TextureWith(R"("numMips": 0)"), "field \"numMips\": expected a whole number from 1 to 32, found 0"},
+		    {"negative LOD bias", TextureWith(R"("lodBias": -1)"), "field \"lodBias\": expected a whole number from 0 to 31, found -1"},
+		    {"negative payload", TextureWith(R"("virtual": true, "payloadBytes": -1)"), "field \"payloadBytes\": expected a whole number from 0 to 9223372036854775807, found -1"},
+		    {"payload of a texture that is not virtual", TextureWith(R"("payloadBytes": 4096)"),
+		     "asset 0 (/Game/T/T_A.T_A): field \"payloadBytes\": applies only to a virtual texture (\"virtual\": true)"},
+		    {"virtual texture with a streaming slot", TextureWith(R"("virtual": true, "streamingIndex": 3)"),
+		     "field \"streamingIndex\": a virtual texture is never linked to streaming; leave the field out"},
+		    {"LOD bias that drops the whole given chain", TextureWith(R"("sizeX": 1024, "sizeY": 1024, "numMips": 3, "lodBias": 3)"),
+		     "field \"lodBias\": drops every one of the texture's 3 mips; expected at most 2"},
+		    {"LOD bias that drops the whole full chain", TextureWith(R"("sizeX": 4, "sizeY": 2, "lodBias": 3)"),
+		     "field \"lodBias\": drops every one of the texture's 3 mips; expected at most 2"},
+		    {"build field on a material", Document({A + R"("class": "Material", "virtual": true)"}),
+		     "field \"virtual\": applies only to classes derived from Texture2D, not to /Script/Engine.Material"},
 		};
 
 		// Overlong forms, surrogates, code points past U+10FFFF, stray and missing continuation bytes

@@ -6,6 +6,9 @@
 #include "AssetRegistry/IAssetRegistry.h"
 #include "Engine/Texture2D.h"
 #include "Materials/Material.h"
+#include "Misc/App.h"
+#include "Misc/CommandLine.h"
+#include "Misc/Parse.h"
 #include "Misc/ScopedSlowTask.h"
 #include "Modules/ModuleManager.h"
 #include "ProfilingDebugging/ResourceSize.h"
@@ -24,6 +27,48 @@ namespace
 		FResourceSizeEx Size(Mode);
 		Texture->GetResourceSizeEx(Size);
 		return (int64)(Size.GetDedicatedVideoMemoryBytes() + Size.GetDedicatedSystemMemoryBytes());
+	}
+
+	bool IsPowerOfTwoSide(int32 Side)
+	{
+		return Side > 0 && (Side & (Side - 1)) == 0;
+	}
+
+	// The engine's own test of whether a texture can stream is not exported, so it is rebuilt here
+	// from what it reads, in its order: the settings first, then the built mips and size, which are
+	// known only once there is platform data, then the run itself.
+	EKestraneQORINNotStreamingReason FindNotStreamingReason(const UTexture2D& Texture)
+	{
+		if (Texture.NeverStream)
+		{
+			return EKestraneQORINNotStreamingReason::NeverStream;
+		}
+		if (Texture.LODGroup == TEXTUREGROUP_UI)
+		{
+			return EKestraneQORINNotStreamingReason::UIGroup;
+		}
+		const int32 NumMips = Texture.GetNumMips();
+		if (NumMips > 0)
+		{
+			if (NumMips == 1)
+			{
+				return EKestraneQORINNotStreamingReason::NoMipmaps;
+			}
+			if (!IsPowerOfTwoSide(Texture.GetSizeX()) || !IsPowerOfTwoSide(Texture.GetSizeY()))
+			{
+				return EKestraneQORINNotStreamingReason::NonPowerOfTwo;
+			}
+			if (NumMips <= UTexture::GetStaticMinTextureResidentMipCount())
+			{
+				return EKestraneQORINNotStreamingReason::TooFewMips;
+			}
+		}
+		// The streaming manager exists only with a renderer that streams, and r.TextureStreaming on.
+		if (!FApp::CanEverRender() || FParse::Param(FCommandLine::Get(), TEXT("NoTextureStreaming")))
+		{
+			return EKestraneQORINNotStreamingReason::NoStreamingManager;
+		}
+		return EKestraneQORINNotStreamingReason::Unknown;
 	}
 
 	IAssetRegistry& GetAuditedAssetRegistry()
@@ -100,6 +145,31 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 		Texture->BlockOnAnyAsyncBuild();
 #endif
 
+		// A virtual texture's pixels live in the virtual texture pool and its measure is only its
+		// tile tables, so it is counted apart, at the size the texture editor shows for it.
+		if (Texture->IsCurrentlyVirtualTextured())
+		{
+			const int32 LODBias = Texture->GetCachedLODBias();
+			const FTexturePlatformData* PlatformData = Texture->GetPlatformData();
+			const int64 FullResidencyBytes = PlatformData != nullptr ? PlatformData->GetPayloadSize(LODBias) : 0;
+			++Result.NumVirtual;
+			Result.VirtualFullResidencyBytes += FullResidencyBytes;
+			if (Rows == EKestraneQORINAuditRows::All)
+			{
+				FKestraneQORINTextureRow& Row = Result.VirtualRows.Emplace_GetRef();
+				Row.Path = AssetData.GetSoftObjectPath().ToString();
+				Row.Bytes = FullResidencyBytes;
+				Row.SizeX = Texture->GetSizeX();
+				Row.SizeY = Texture->GetSizeY();
+				Row.PixelFormat = Texture->GetPixelFormat(0);
+				Row.LODGroup = Texture->LODGroup;
+				Row.bStreaming = true;
+				Row.bVirtual = true;
+				Row.LODBias = LODBias;
+			}
+			return;
+		}
+
 		int64 Bytes = MeasureTextureBytes(Texture, EResourceSizeMode::EstimatedTotal);
 		if (Bytes <= 0)
 		{
@@ -136,6 +206,7 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 			Row.PixelFormat = Texture->GetPixelFormat(0);
 			Row.LODGroup = Texture->LODGroup;
 			Row.bStreaming = bStreaming;
+			Row.NotStreamingReason = bStreaming ? EKestraneQORINNotStreamingReason::None : FindNotStreamingReason(*Texture);
 			if (RowLimit == 0)
 			{
 				Kept.Add(MoveTemp(Row));
@@ -155,6 +226,7 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 	Result.NumLoadFailures = Result.NumScanned - NumMeasured;
 
 	Kept.Sort(RowComesFirst);
+	Result.VirtualRows.Sort(RowComesFirst);
 	return Result;
 }
 

@@ -39,6 +39,12 @@ FKestraneQORINTextureAuditResult KestraneQORIN::WriteTextureSection(const FKestr
 	Sink.WriteLine(FString::Printf(TEXT("Total texture memory (estimated): %.2f MB"), BytesToMB(Result.TotalBytes)));
 	Sink.WriteLine(FString::Printf(TEXT("Textures >= %.2f MB: %d"), (double)Result.MinSizeMB, Result.NumAtThreshold));
 	Sink.WriteLine(FString::Printf(TEXT("Non-streaming (non-UI) textures: %d (consider enabling streaming for large textures)"), Result.NumNonStreamingNonUI));
+	// Only a project with virtual textures gets the line, so one without them reads as it always has.
+	if (Result.NumVirtual > 0)
+	{
+		Sink.WriteLine(FString::Printf(TEXT("Virtual textures: %d (%.2f MB at full residency; they use the virtual texture pool, not the memory above)"), Result.NumVirtual,
+		                               BytesToMB(Result.VirtualFullResidencyBytes)));
+	}
 	Sink.WriteLine(TEXT(""));
 	Sink.WriteLine(TEXT("Largest textures (actionable):"));
 

@@ -37,15 +37,26 @@ namespace
 FString KestraneQORIN::MakeTextureRowsCsv(const FKestraneQORINTextureAuditResult& Textures)
 {
 	// RFC 4180 ends every record, the last too, with CRLF.
-	FString Csv = TEXT("Path,Bytes,SizeX,SizeY,PixelFormat,LODGroup,Streaming\r\n");
-	for (const FKestraneQORINTextureRow& Row : Textures.Rows)
+	FString Csv = TEXT("Path,Bytes,SizeX,SizeY,PixelFormat,LODGroup,Streaming,NotStreamingReason,Virtual\r\n");
+	auto AppendRow = [&Csv](const FKestraneQORINTextureRow& Row)
 	{
 		AppendField(Csv, Row.Path);
 		Csv += FString::Printf(TEXT(",%lld,%d,%d,"), (long long)Row.Bytes, Row.SizeX, Row.SizeY);
 		AppendField(Csv, FString(GetPixelFormatString(Row.PixelFormat)));
 		Csv += TEXT(",");
 		AppendField(Csv, FString(UTexture::GetTextureGroupString(Row.LODGroup)));
-		Csv += Row.bStreaming ? TEXT(",true\r\n") : TEXT(",false\r\n");
+		Csv += Row.bStreaming ? TEXT(",true,") : TEXT(",false,");
+		AppendField(Csv, FString(KestraneQORIN::GetNotStreamingReasonName(Row.NotStreamingReason)));
+		Csv += Row.bVirtual ? TEXT(",true\r\n") : TEXT(",false\r\n");
+	};
+	for (const FKestraneQORINTextureRow& Row : Textures.Rows)
+	{
+		AppendRow(Row);
+	}
+	// Virtual rows last; their Bytes are the size at full residency, which no other figure includes.
+	for (const FKestraneQORINTextureRow& Row : Textures.VirtualRows)
+	{
+		AppendRow(Row);
 	}
 	return Csv;
 }

@@ -13,6 +13,22 @@ namespace
 {
 	using FReportJsonWriter = TJsonWriter<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>;
 
+	void WriteTextureRowFields(FReportJsonWriter& Writer, const FKestraneQORINTextureRow& Row)
+	{
+		Writer.WriteValue(TEXT("path"), Row.Path);
+		Writer.WriteValue(TEXT("bytes"), Row.Bytes);
+		Writer.WriteValue(TEXT("sizeX"), Row.SizeX);
+		Writer.WriteValue(TEXT("sizeY"), Row.SizeY);
+		// The engine's identifiers, which tools match on; the report prints the format's number.
+		Writer.WriteValue(TEXT("pixelFormat"), FString(GetPixelFormatString(Row.PixelFormat)));
+		Writer.WriteValue(TEXT("lodGroup"), FString(UTexture::GetTextureGroupString(Row.LODGroup)));
+		Writer.WriteValue(TEXT("streaming"), Row.bStreaming);
+		if (!Row.bStreaming)
+		{
+			Writer.WriteValue(TEXT("notStreamingReason"), FString(KestraneQORIN::GetNotStreamingReasonName(Row.NotStreamingReason)));
+		}
+	}
+
 	void WriteTextures(FReportJsonWriter& Writer, const FKestraneQORINTextureAuditResult& Textures)
 	{
 		Writer.WriteObjectStart(TEXT("textures"));
@@ -25,17 +41,24 @@ namespace
 		for (const FKestraneQORINTextureRow& Row : Textures.Rows)
 		{
 			Writer.WriteObjectStart();
-			Writer.WriteValue(TEXT("path"), Row.Path);
-			Writer.WriteValue(TEXT("bytes"), Row.Bytes);
-			Writer.WriteValue(TEXT("sizeX"), Row.SizeX);
-			Writer.WriteValue(TEXT("sizeY"), Row.SizeY);
-			// The engine's identifiers, which tools match on; the report prints the format's number.
-			Writer.WriteValue(TEXT("pixelFormat"), FString(GetPixelFormatString(Row.PixelFormat)));
-			Writer.WriteValue(TEXT("lodGroup"), FString(UTexture::GetTextureGroupString(Row.LODGroup)));
-			Writer.WriteValue(TEXT("streaming"), Row.bStreaming);
+			WriteTextureRowFields(Writer, Row);
 			Writer.WriteObjectEnd();
 		}
 		Writer.WriteArrayEnd();
+		// Apart from the figures above, which leave virtual textures out, so that nothing is summed twice.
+		Writer.WriteObjectStart(TEXT("virtual"));
+		Writer.WriteValue(TEXT("count"), Textures.NumVirtual);
+		Writer.WriteValue(TEXT("fullResidencyBytes"), Textures.VirtualFullResidencyBytes);
+		Writer.WriteArrayStart(TEXT("rows"));
+		for (const FKestraneQORINTextureRow& Row : Textures.VirtualRows)
+		{
+			Writer.WriteObjectStart();
+			WriteTextureRowFields(Writer, Row);
+			Writer.WriteValue(TEXT("lodBias"), Row.LODBias);
+			Writer.WriteObjectEnd();
+		}
+		Writer.WriteArrayEnd();
+		Writer.WriteObjectEnd();
 		Writer.WriteObjectEnd();
 	}
 

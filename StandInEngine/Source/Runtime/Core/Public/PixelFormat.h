@@ -78,8 +78,36 @@ enum EPixelFormat : uint8
 	PF_ETC2_RG11_EAC = 70,
 	PF_R8 = 71,
 	PF_B5G5R5A1_UNORM = 72,
+	// One past the last format the stand-in knows. The engine has more (94 in 5.6, 93 in 5.5), so
+	// code must never assume the count.
+	PF_MAX = 73,
 };
 
 // The format's identifier, as PF_DXT1; PF_Unknown for a value that names no format. (Not the
 // short name a format's info carries.)
 CORE_API const TCHAR* GetPixelFormatString(EPixelFormat InPixelFormat);
+
+// What a pixel format's storage is: its short name (the asset registry's Format tag) and the size
+// of one block of pixels. The engine's RHI rewrites some entries when it starts; without one the
+// static values below stay.
+struct FPixelFormatInfo
+{
+	const TCHAR* Name;
+	EPixelFormat UnrealFormat;
+	int32 BlockSizeX;
+	int32 BlockSizeY;
+	int32 BlockSizeZ;
+	int32 BlockBytes;
+	int32 NumComponents;
+	uint8 Supported : 1;
+
+	// Bytes of one image: whole blocks across and down, times the block's bytes. 0 for a format
+	// without blocks (PF_Unknown).
+	CORE_API uint64 Get2DImageSizeInBytes(uint32 InWidth, uint32 InHeight) const;
+
+	// Bytes of a mip chain from the given size down: each mip half the last (at least 1), rounded
+	// up to whole blocks. No minimum block count and no check of the format.
+	CORE_API uint64 Get2DTextureSizeInBytes(uint32 InWidth, uint32 InHeight, uint32 InMipCount) const;
+};
+
+extern CORE_API FPixelFormatInfo GPixelFormats[PF_MAX];

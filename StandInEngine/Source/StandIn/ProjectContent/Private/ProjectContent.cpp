@@ -26,16 +26,33 @@ namespace
 	{
 		FResourceAmounts EstimatedTotal;
 		FResourceAmounts Exclusive;
+		int64 PayloadBytes;
 		int32 SizeX;
 		int32 SizeY;
 		int32 StreamingIndex;
 		int32 BlendMode;
 		uint8 PixelFormat;
 		uint8 LODGroup;
+		uint8 NumMips;
+		uint8 LODBias;
 		bool bTwoSided;
 		// A texture's build is done by the time its object is filled.
 		bool bCompiledOnLoad;
+		bool bNeverStream;
+		bool bVirtual;
 	};
+
+	// A chain's length from its largest side down to one pixel.
+	int32 FullMipCount(int32 SizeX, int32 SizeY)
+	{
+		int32 Largest = SizeX > SizeY ? SizeX : SizeY;
+		int32 NumMips = 1;
+		for (; Largest > 1; Largest >>= 1)
+		{
+			++NumMips;
+		}
+		return NumMips;
+	}
 
 	std::vector<FStoredRecord>& StoredRecords()
 	{
@@ -136,6 +153,7 @@ namespace
 		if (UTexture* Texture = Cast<UTexture>(Object))
 		{
 			Texture->LODGroup = (TextureGroup)Record.LODGroup;
+			Texture->NeverStream = Record.bNeverStream ? 1 : 0;
 		}
 		if (UTexture2D* Texture2D = Cast<UTexture2D>(Object))
 		{
@@ -145,7 +163,11 @@ namespace
 			                                           (EPixelFormat)Record.PixelFormat,
 			                                           {Record.EstimatedTotal.DedicatedVideo, Record.EstimatedTotal.DedicatedSystem, Record.EstimatedTotal.Unknown},
 			                                           {Record.Exclusive.DedicatedVideo, Record.Exclusive.DedicatedSystem, Record.Exclusive.Unknown},
-			                                           Record.StreamingIndex},
+			                                           Record.StreamingIndex,
+			                                           Record.NumMips,
+			                                           Record.bVirtual,
+			                                           Record.PayloadBytes,
+			                                           Record.LODBias},
 			                                          Record.bCompiledOnLoad);
 		}
 		else if (UStreamableRenderAsset* Asset = Cast<UStreamableRenderAsset>(Object))
@@ -184,8 +206,11 @@ void StandIn::FProjectContent::AddAsset(const FAssetRecord& Record)
 	const uint32 Cookie = (uint32)Records.size();
 	// A package resident from the start has been through engine ticks, which finish every build.
 	const bool bCompiledOnLoad = Record.bCompiled || Record.PackageState == EPackageState::Loaded;
-	Records.push_back(FStoredRecord{Record.EstimatedTotal, Record.Exclusive, Record.SizeX, Record.SizeY, Record.StreamingIndex, Record.BlendMode, Record.PixelFormat,
-	                                Record.LODGroup, Record.bTwoSided, bCompiledOnLoad});
+	const int32 NumMips = Record.NumMips > 0 ? Record.NumMips : FullMipCount(Record.SizeX, Record.SizeY);
+	checkf(NumMips <= 255 && Record.LODBias >= 0 && Record.LODBias < NumMips, TEXT("%s: a LOD bias of %d leaves none of %d mips"), *Record.ObjectPath, Record.LODBias, NumMips);
+	Records.push_back(FStoredRecord{Record.EstimatedTotal, Record.Exclusive, Record.PayloadBytes, Record.SizeX, Record.SizeY, Record.StreamingIndex, Record.BlendMode,
+	                                Record.PixelFormat, Record.LODGroup, (uint8)NumMips, (uint8)Record.LODBias, Record.bTwoSided, bCompiledOnLoad, Record.bNeverStream,
+	                                Record.bVirtual});
 
 	FAssetRegistryContent::AddAsset(FAssetData(Split.PackageName, PackagePathOf(Split.Package), Split.AssetName, Listed.Path), Record.bFiltered);
 	FPackageStore::AddObject(Split.PackageName, Split.AssetName, LoadsAs.Class, Record.PackageState, &PopulateObject, Cookie);
@@ -210,6 +235,11 @@ void StandIn::FProjectContent::AddAssets(const StandInAssetsJson::FProjectDesc& 
 		Record.EstimatedTotal = {Desc.EstimatedTotal.DedicatedVideo, Desc.EstimatedTotal.DedicatedSystem, Desc.EstimatedTotal.Unknown};
 		Record.Exclusive = {Desc.Exclusive.DedicatedVideo, Desc.Exclusive.DedicatedSystem, Desc.Exclusive.Unknown};
 		Record.bCompiled = Desc.bCompiled;
+		Record.NumMips = Desc.NumMips;
+		Record.bNeverStream = Desc.bNeverStream;
+		Record.bVirtual = Desc.bVirtual;
+		Record.PayloadBytes = Desc.PayloadBytes;
+		Record.LODBias = Desc.LODBias;
 		Record.bTwoSided = Desc.bTwoSided;
 		Record.BlendMode = Desc.BlendMode;
 		AddAsset(Record);

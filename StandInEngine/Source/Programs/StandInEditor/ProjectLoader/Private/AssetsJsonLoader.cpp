@@ -28,6 +28,20 @@ namespace StandInAssetsJson
 		constexpr int64_t MaxByteCount = std::numeric_limits<int64_t>::max();
 		constexpr int64_t MaxUInt8 = 255;
 		constexpr int64_t MaxBlendMode = 7;
+		// A 2D texture's chain is at most 32 mips long here (a side of 2^31 pixels and less).
+		constexpr int64_t MaxMipCount = 32;
+
+		// A chain's length from its largest side down to one pixel.
+		int64_t FullMipCount(int32_t SizeX, int32_t SizeY)
+		{
+			int32_t Largest = SizeX > SizeY ? SizeX : SizeY;
+			int64_t NumMips = 1;
+			for (; Largest > 1; Largest >>= 1)
+			{
+				++NumMips;
+			}
+			return NumMips;
+		}
 
 		enum class EField : uint8_t
 		{
@@ -44,6 +58,11 @@ namespace StandInAssetsJson
 			LODGroup,
 			ResourceSize,
 			Compiled,
+			NumMips,
+			NeverStream,
+			Virtual,
+			PayloadBytes,
+			LODBias,
 			TwoSided,
 			BlendMode,
 			Unknown,
@@ -78,6 +97,11 @@ namespace StandInAssetsJson
 		    {"lodGroup", EField::LODGroup, EFieldScope::Texture},
 		    {"resourceSize", EField::ResourceSize, EFieldScope::Texture},
 		    {"compiled", EField::Compiled, EFieldScope::Texture},
+		    {"numMips", EField::NumMips, EFieldScope::Texture},
+		    {"neverStream", EField::NeverStream, EFieldScope::Texture},
+		    {"virtual", EField::Virtual, EFieldScope::Texture},
+		    {"payloadBytes", EField::PayloadBytes, EFieldScope::Texture},
+		    {"lodBias", EField::LODBias, EFieldScope::Texture},
 		    {"twoSided", EField::TwoSided, EFieldScope::Material},
 		    {"blendMode", EField::BlendMode, EFieldScope::Material},
 		};
@@ -170,6 +194,7 @@ namespace StandInAssetsJson
 			bool ReadClass(const FMember* Member, std::string_view FieldName, const FAcceptedClass*& OutClass);
 			bool ReadRecordField(const FMember& Member, FAssetRecordDesc& Record);
 			bool ReadResourceSize(const FMember& Member, FAssetRecordDesc& Record);
+			bool ValidateTextureBuild(const FAssetRecordDesc& Record);
 			bool ReadResourceAmounts(std::string_view ModeName, FResourceAmountsDesc& Out);
 			bool ReadBool(const FToken& Value, std::string_view FieldName, bool& Out);
 			bool ReadWholeNumber(const FToken& Value, std::string_view FieldName, int64_t Min, int64_t Max, int64_t& Out);
@@ -324,6 +349,10 @@ namespace StandInAssetsJson
 			{
 				return FailRecord("\"loadFails\" and \"loaded\" are both true; a loaded package cannot fail to load");
 			}
+			if (!ValidateTextureBuild(Record))
+			{
+				return false;
+			}
 
 			Lexer.Seek(RecordEnd);
 			return true;
@@ -463,6 +492,26 @@ namespace StandInAssetsJson
 				return ReadBool(Member.Value, Name, Record.bCompiled);
 			case EField::TwoSided:
 				return ReadBool(Member.Value, Name, Record.bTwoSided);
+			case EField::NeverStream:
+				return ReadBool(Member.Value, Name, Record.bNeverStream);
+			case EField::Virtual:
+				return ReadBool(Member.Value, Name, Record.bVirtual);
+			case EField::NumMips:
+			case EField::LODBias:
+				if (!ReadWholeNumber(Member.Value, Name, Member.Info->Field == EField::NumMips ? 1 : 0, Member.Info->Field == EField::NumMips ? MaxMipCount : MaxMipCount - 1,
+				                     Number))
+				{
+					return false;
+				}
+				(Member.Info->Field == EField::NumMips ? Record.NumMips : Record.LODBias) = static_cast<int32_t>(Number);
+				return true;
+			case EField::PayloadBytes:
+				if (!ReadWholeNumber(Member.Value, Name, 0, MaxByteCount, Number))
+				{
+					return false;
+				}
+				Record.PayloadBytes = Number;
+				return true;
 			case EField::SizeX:
 			case EField::SizeY:
 				if (!ReadWholeNumber(Member.Value, Name, 0, MaxInt32, Number))
@@ -501,6 +550,26 @@ namespace StandInAssetsJson
 				return true;
 			case EField::ResourceSize:
 				return ReadResourceSize(Member, Record);
+			}
+			return true;
+		}
+
+		// What a built texture cannot be: a virtual one with a streaming slot or a payload of a
+		// texture that is not virtual, or a LOD bias that drops every mip.
+		bool FAssetsJsonReader::ValidateTextureBuild(const FAssetRecordDesc& Record)
+		{
+			if (Record.PayloadBytes >= 0 && !Record.bVirtual)
+			{
+				return FailField("payloadBytes", "applies only to a virtual texture (\"virtual\": true)");
+			}
+			if (Record.bVirtual && Record.StreamingIndex != -1)
+			{
+				return FailField("streamingIndex", "a virtual texture is never linked to streaming; leave the field out");
+			}
+			const int64_t NumMips = Record.NumMips > 0 ? Record.NumMips : FullMipCount(Record.SizeX, Record.SizeY);
+			if (Record.LODBias >= NumMips)
+			{
+				return FailField("lodBias", "drops every one of the texture's " + std::to_string(NumMips) + " mips; expected at most " + std::to_string(NumMips - 1));
 			}
 			return true;
 		}

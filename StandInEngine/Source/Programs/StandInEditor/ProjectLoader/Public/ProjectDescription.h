@@ -37,6 +37,11 @@ namespace StandInAssetsJson
 		FResourceAmountsDesc EstimatedTotal;
 		FResourceAmountsDesc Exclusive;
 		bool bCompiled = false; // "compiled": built as it loads, instead of still compiling after the load
+		int32_t NumMips = 0;    // "numMips": the built mip chain's length; 0 (absent) for the full chain
+		bool bNeverStream = false;
+		bool bVirtual = false;     // "virtual": built as a virtual texture
+		int64_t PayloadBytes = -1; // "payloadBytes": a virtual texture's tile payload at its LOD bias; -1 (absent) to sum its mips
+		int32_t LODBias = 0;       // "lodBias": mips the LOD settings drop once it is built
 
 		// Material fields (classes derived from Material)
 		bool bTwoSided = false;

@@ -24,7 +24,7 @@ namespace StandIn
 		else if (bCompiledOnLoad || !IsAsyncTextureCompilationEnabled())
 		{
 			Texture.StandInBuildState = ETextureBuildState::Compiled;
-			LinkStreaming(Texture, Content.StreamingIndex);
+			LinkStreaming(Texture, Texture.StandInStreamingIndexOnceBuilt());
 		}
 		else
 		{
@@ -32,6 +32,7 @@ namespace StandIn
 			Texture.StandInBuildState = ETextureBuildState::Compiling;
 			Texture.StreamingIndex = INDEX_NONE;
 		}
+		Texture.StandInUpdatePlatformData();
 	}
 
 	int32 FAssetContentSeam::GetMeasureCount(const UTexture2D& Texture, EResourceSizeMode::Type Mode)

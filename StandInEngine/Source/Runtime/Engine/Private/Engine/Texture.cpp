@@ -64,9 +64,86 @@ bool UTexture2D::IsDefaultTexture() const
 void UTexture2D::StandInPostCompilation()
 {
 	StandInBuildState = StandIn::ETextureBuildState::Compiled;
-	StandIn::FAssetContentSeam::LinkStreaming(*this, StandInContent.StreamingIndex);
+	StandInUpdatePlatformData();
+	StandIn::FAssetContentSeam::LinkStreaming(*this, StandInStreamingIndexOnceBuilt());
 }
 #endif
+
+int32 UTexture::GMinTextureResidentMipCount = 7;
+
+int64 FTexturePlatformData::GetPayloadSize(int32 MipBias) const
+{
+	// The engine reads the mip at MipBias unchecked.
+	check(MipBias >= 0);
+	if (bStandInVirtual && StandInVirtualPayloadBytes >= 0 && MipBias == StandInPayloadMipBias)
+	{
+		return StandInVirtualPayloadBytes;
+	}
+	if (MipBias >= StandInNumMips || StandInPixelFormat >= PF_MAX)
+	{
+		return 0;
+	}
+	const uint32 TopX = (uint32)StandInSizeX >> MipBias;
+	const uint32 TopY = (uint32)StandInSizeY >> MipBias;
+	return (int64)GPixelFormats[StandInPixelFormat].Get2DTextureSizeInBytes(TopX > 1 ? TopX : 1, TopY > 1 ? TopY : 1, (uint32)(StandInNumMips - MipBias));
+}
+
+void UTexture2D::StandInUpdatePlatformData()
+{
+	FTexturePlatformData Data;
+	// Still compiling, the data is the texture's own all the same: only the resource is the
+	// placeholder's, and GetPlatformData waits for the build.
+	if (StandInBuildState != StandIn::ETextureBuildState::NoPlatformData)
+	{
+		Data.StandInSizeX = StandInContent.SizeX;
+		Data.StandInSizeY = StandInContent.SizeY;
+		Data.StandInPixelFormat = StandInContent.PixelFormat;
+		Data.StandInNumMips = StandInContent.NumMips;
+		Data.bStandInVirtual = StandInContent.bVirtual;
+		Data.StandInVirtualPayloadBytes = StandInContent.VirtualPayloadBytes;
+		Data.StandInPayloadMipBias = StandInContent.LODBias;
+	}
+	StandInPlatformData = Data;
+}
+
+int32 UTexture2D::StandInStreamingIndexOnceBuilt() const
+{
+	return StandInContent.bVirtual ? INDEX_NONE : StandInContent.StreamingIndex;
+}
+
+FTexturePlatformData* UTexture2D::GetPlatformData()
+{
+	return const_cast<FTexturePlatformData*>(static_cast<const UTexture2D*>(this)->GetPlatformData());
+}
+
+const FTexturePlatformData* UTexture2D::GetPlatformData() const
+{
+	// While the build runs the engine waits here for its data, which the stand-in has at hand.
+	return &StandInPlatformData;
+}
+
+bool UTexture2D::IsCurrentlyVirtualTextured() const
+{
+#if WITH_EDITOR
+	if (IsDefaultTexture())
+	{
+		return false;
+	}
+#endif
+	return StandInBuildState == StandIn::ETextureBuildState::Compiled && StandInContent.bVirtual;
+}
+
+int32 UTexture2D::StandInCachedLODBias() const
+{
+	// Worked out from the built size, so none without platform data, and the placeholder's (none)
+	// while compiling; never more than drops all but the last mip.
+	if (StandInBuildState != StandIn::ETextureBuildState::Compiled)
+	{
+		return 0;
+	}
+	const int32 MaxBias = StandInContent.NumMips > 1 ? StandInContent.NumMips - 1 : 0;
+	return StandInContent.LODBias < 0 ? 0 : (StandInContent.LODBias > MaxBias ? MaxBias : StandInContent.LODBias);
+}
 
 int32 UTexture2D::GetSizeX() const
 {
@@ -76,6 +153,11 @@ int32 UTexture2D::GetSizeX() const
 int32 UTexture2D::GetSizeY() const
 {
 	return InBuildState<int32>(StandInBuildState, 0, PlaceholderSize, StandInContent.SizeY);
+}
+
+int32 UTexture2D::GetNumMips() const
+{
+	return InBuildState<int32>(StandInBuildState, 0, 1, StandInContent.NumMips);
 }
 
 EPixelFormat UTexture2D::GetPixelFormat(uint32 /*LayerIndex*/) const
@@ -104,7 +186,8 @@ void UTexture2D::GetResourceSizeEx(FResourceSizeEx& CumulativeResourceSize)
 		break;
 	}
 	const StandIn::FTextureResourceAmounts& Amounts = (Mode == EResourceSizeMode::Exclusive) ? StandInContent.Exclusive : StandInContent.EstimatedTotal;
-	CumulativeResourceSize.AddDedicatedVideoMemoryBytes(Amounts.DedicatedVideo);
+	// A virtual texture's pixels live in the virtual texture pool, which no texture counts.
+	CumulativeResourceSize.AddDedicatedVideoMemoryBytes(StandInContent.bVirtual ? 0 : Amounts.DedicatedVideo);
 	CumulativeResourceSize.AddDedicatedSystemMemoryBytes(Amounts.DedicatedSystem);
 	CumulativeResourceSize.AddUnknownMemoryBytes(Amounts.Unknown);
 }

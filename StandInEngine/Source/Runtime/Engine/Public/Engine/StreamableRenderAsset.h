@@ -19,6 +19,12 @@ public:
 
 	inline bool IsStreamable() const { return StreamingIndex != INDEX_NONE; }
 
+	// The mips the asset's LOD settings drop from the top; none unless a kind of asset says so.
+	virtual int32 GetCachedLODBias() const { return 0; }
+
+	// Set by the user ("Never Stream"): the asset stays wholly resident.
+	uint8 NeverStream : 1 = 0;
+
 protected:
 	// The asset's slot in the streaming manager; INDEX_NONE when it is not streamed.
 	int32 StreamingIndex = INDEX_NONE;

@@ -4,6 +4,30 @@
 #include "Containers/EnumAsByte.h"
 #include "Engine/StreamableRenderAsset.h"
 #include "Engine/TextureDefines.h"
+#include "PixelFormat.h"
+
+class UTexture2D;
+
+// A texture's built pixel data: its mips, or for a virtual texture its tiles.
+struct FTexturePlatformData
+{
+	// Bytes of the pixel data from that mip down, without headers or alignment: for a virtual
+	// texture its tiles' payload, otherwise the block-exact sum of its mips.
+	ENGINE_API int64 GetPayloadSize(int32 MipBias) const;
+
+private:
+	friend class UTexture2D;
+
+	// Empty, as the engine installs it when nothing can render: no size, PF_Unknown, no mips.
+	int32 StandInSizeX = 0;
+	int32 StandInSizeY = 0;
+	EPixelFormat StandInPixelFormat = PF_Unknown;
+	int32 StandInNumMips = 0;
+	bool bStandInVirtual = false;
+	// A virtual texture's payload at StandInPayloadMipBias as its record gives it; -1 for none.
+	int64 StandInVirtualPayloadBytes = -1;
+	int32 StandInPayloadMipBias = 0;
+};
 
 // Any texture asset.
 class ENGINE_API UTexture : public UStreamableRenderAsset
@@ -13,6 +37,16 @@ class ENGINE_API UTexture : public UStreamableRenderAsset
 public:
 	TEnumAsByte<enum TextureGroup> LODGroup = TEXTUREGROUP_World;
 
+	// Whether the texture is built as a virtual texture and is one now; never in the base class.
+	virtual bool IsCurrentlyVirtualTextured() const { return false; }
+
+	// The mips the texture's LOD settings drop from the top for the running platform.
+	virtual int32 GetCachedLODBias() const override { return StandInCachedLODBias(); }
+
+	// How many mips every streamed texture keeps resident, so one with no more than this many
+	// has nothing to stream.
+	static FORCEINLINE int32 GetStaticMinTextureResidentMipCount() { return GMinTextureResidentMipCount; }
+
 	// The group's identifier, as TEXTUREGROUP_World; TEXTUREGROUP_World for a value that names no group.
 	static const TCHAR* GetTextureGroupString(TextureGroup InGroup);
 
@@ -20,6 +54,11 @@ public:
 	// stand-in never defines it: it is declared only so that a call shows the engine's link error.
 	STANDIN_NOT_EXPORTED bool IsPossibleToStream() const;
 
+protected:
+	// [TextureStreaming] MinTextureResidentMipCount, 7 by default.
+	static ENGINE_API int32 GMinTextureResidentMipCount;
+
+public:
 #if WITH_EDITOR
 	// True while a placeholder stands in for the texture because its platform data is still
 	// being built: what is read of it then is the placeholder's.
@@ -36,4 +75,12 @@ private:
 	{
 	}
 #endif
+
+private:
+	// What the engine works out from the LOD settings and the built size; the kinds of texture
+	// the stand-in builds give their own.
+	virtual int32 StandInCachedLODBias() const
+	{
+		return 0;
+	}
 };

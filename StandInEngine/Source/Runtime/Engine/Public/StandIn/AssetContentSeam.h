@@ -30,6 +30,16 @@ namespace StandIn
 		// The slot the streaming manager gives the texture when it links it; INDEX_NONE for one
 		// that cannot stream.
 		int32 StreamingIndex = INDEX_NONE;
+		// The built mip chain's length.
+		int32 NumMips = 1;
+		// Built as a virtual texture: its resource is the virtual texture system's, with no video
+		// bytes of its own and no streaming slot.
+		bool bVirtual = false;
+		// A virtual texture's tile payload at its own LOD bias, which the stand-in cannot work out
+		// from tiles it does not model; -1 to sum its mips instead.
+		int64 VirtualPayloadBytes = -1;
+		// The mips the running platform's LOD settings drop from the top.
+		int32 LODBias = 0;
 	};
 
 	// Where a 2D texture's platform data stands.

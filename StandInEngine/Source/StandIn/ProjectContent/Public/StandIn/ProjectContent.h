@@ -49,6 +49,16 @@ namespace StandIn
 		// texture is still compiling after its load, as async compilation leaves it, unless its
 		// package was loaded from the start.
 		bool bCompiled = false;
+		// The built mip chain's length; 0 for the full chain of SizeX by SizeY.
+		int32 NumMips = 0;
+		// The user's "Never Stream".
+		bool bNeverStream = false;
+		// Built as a virtual texture, which is never linked to streaming.
+		bool bVirtual = false;
+		// A virtual texture's tile payload at its LODBias; -1 to sum its mips instead.
+		int64 PayloadBytes = -1;
+		// The mips the running platform's LOD settings drop from the top once it is built.
+		int32 LODBias = 0;
 
 		// For materials and material instances.
 		bool bTwoSided = false;
