@@ -17,8 +17,6 @@ class ENGINE_API UStreamableRenderAsset : public UObject
 public:
 	inline int32 GetStreamingIndex() const { return StreamingIndex; }
 
-	inline bool IsStreamable() const { return StreamingIndex != INDEX_NONE; }
-
 protected:
 	// The asset's slot in the streaming manager; INDEX_NONE when it is not streamed.
 	int32 StreamingIndex = INDEX_NONE;
