@@ -19,7 +19,7 @@
 set -euo pipefail
 
 Root="$(cd "$(dirname "$0")/.." && pwd)"
-Build="${1:-$Root/build/debug}"
+Build="$(realpath -m "${1:-$Root/build/debug}")"
 Out="$Build/UncalledStandIn"
 
 if [ ! -f "$Build/CMakeCache.txt" ]; then
