@@ -341,9 +341,10 @@ TEST_F(MenuAndToolbar, FullReportMessageBoxOpensOnlyAfterTheReportsLastLineAndTh
 		ASSERT_GE(Lines.size(), 2u);
 		EXPECT_EQ(Lines[Lines.size() - 2], "========== End Report ==========");
 		EXPECT_EQ(Lines.back().rfind("Report saved to: ", 0), 0u) << Lines.back();
-		// Every one of those lines was out before the box opened, and nothing came after it.
+		// Every one of those lines was out before the box opened, and after it came only the
+		// engine's line that it closed.
 		EXPECT_GE(Shown[0].LogLinesBefore - LinesBeforePick, (int64)Lines.size());
-		EXPECT_EQ(Shown[0].LogLinesBefore, StandIn::GetLogLineCount());
+		EXPECT_EQ(Shown[0].LogLinesBefore + 1, StandIn::GetLogLineCount());
 	}
 }
 

@@ -3,26 +3,32 @@
 # path reaches; a stand-in function nothing calls should not exist. Prints one demangled name a
 # line and exits 1 when there is any.
 #
-# How: everything is built once more with each function in a section of its own, plus one file that
-# includes every public header of the stand-in with every inline function emitted
-# (-fkeep-inline-functions) and instantiates the class templates the plugin uses
-# (Tools/UncalledStandIn/TemplateInstances.cpp). The stand-in editor's objects, the plugin's, every
-# stand-in module's and that file's are linked into one program with --gc-sections: what the linker
-# throws away is what main (the launch path, which loads the plugin) and the static registrations
-# (modules, classes, automation tests) never reach. Virtual functions count as reached whenever
-# their class's vtable is; a template the plugin uses is checked only as far as
-# TemplateInstances.cpp instantiates it.
+# How: the debug preset's tree already has each function in a section of its own and FORCEINLINE as
+# plain inline (KQ_FUNCTION_SECTIONS); on top of it one file is compiled that includes every public
+# header of the stand-in with every inline function emitted (-fkeep-inline-functions) and
+# instantiates the class templates the plugin uses (Tools/UncalledStandIn/TemplateInstances.cpp).
+# The stand-in editor's objects, the plugin's, every stand-in module's and that file's are linked
+# into one program with --gc-sections: what the linker throws away is what main (the launch path,
+# which loads the plugin) and the static registrations (modules, classes, automation tests) never
+# reach. Virtual functions count as reached whenever their class's vtable is; a template the plugin
+# uses is checked only as far as TemplateInstances.cpp instantiates it.
 #
-# Usage: Tools/FindUncalledStandIn.sh [build folder, default build/uncalled]
+# Usage: Tools/FindUncalledStandIn.sh [build folder, default build/debug]
+# A folder with no build yet is configured as the debug preset is; the stand-in editor and the
+# plugin are built there (nothing to do after a full build, as in Tools/RunTests.sh).
 set -euo pipefail
 
 Root="$(cd "$(dirname "$0")/.." && pwd)"
-Build="${1:-$Root/build/uncalled}"
+Build="$(realpath -m "${1:-$Root/build/debug}")"
 Out="$Build/UncalledStandIn"
 
-cmake -S "$Root" -B "$Build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ \
-	-DCMAKE_CXX_FLAGS="-ffunction-sections -fdata-sections -DFORCEINLINE=inline" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-cmake --build "$Build" -j 4 --target StandInEditor KestraneQORIN >/dev/null
+if [ ! -f "$Build/CMakeCache.txt" ]; then
+	cmake -S "$Root" -B "$Build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DKQ_FUNCTION_SECTIONS=ON >/dev/null
+elif ! grep -q '^KQ_FUNCTION_SECTIONS:BOOL=ON$' "$Build/CMakeCache.txt"; then
+	echo "$Build is not built with a section per function: configure it with -DKQ_FUNCTION_SECTIONS=ON (the debug preset is)" >&2
+	exit 2
+fi
+cmake --build "$Build" -j "${KQ_JOBS:-4}" --target StandInEditor KestraneQORIN >/dev/null
 
 mkdir -p "$Out"
 {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything from nothing and runs the whole test suite twice: the debug build (GCC), then
-# the sanitizer build (Clang, AddressSanitizer and UndefinedBehaviorSanitizer) with the bounded
-# fuzzers; in between it builds the release preset that the main command uses. KQ_SKIP_SANITIZE=1
-# skips the sanitizer build.
+# Builds everything from nothing and runs the whole test suite twice: the debug build (GCC), with
+# the check that the stand-in holds no function nothing calls, then the sanitizer build (Clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer) with the bounded fuzzers; in between it builds
+# the release preset that the main command uses. KQ_SKIP_SANITIZE=1 skips the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,9 @@ Jobs="${KQ_JOBS:-$(nproc)}"
 cmake --preset debug
 cmake --build --preset debug -j "$Jobs"
 ctest --preset debug -j "$Jobs"
+# The debug tree has a section per function, so finding stand-in functions nothing calls is one
+# more compile and one link over its objects.
+./Tools/FindUncalledStandIn.sh build/debug
 
 # The release build is what the main command (RunSample.sh) builds, and the optimiser warns
 # where the debug build does not.

@@ -68,36 +68,59 @@ TEST(FileWriter, MakesTheFilesFolderWithItsParentsBeforeOpeningIt)
 	EXPECT_TRUE(Log.Lines.empty());
 }
 
-TEST(FileWriter, WarnsUnderLogFileManagerWhenTheFileCannotBeOpenedUnlessAskedForSilence)
+TEST(FileWriter, AFileThatCannotBeOpenedIsNoWriterAndNoLogLine)
 {
 	const std::filesystem::path Dir = TempDir("Unwritable");
 	// A file where the folder should be: neither the folder nor the file can be made.
 	std::ofstream(Dir / "taken") << "x";
-	const std::string Utf8Path = (Dir / "taken" / "out.txt").string();
+	const FString Path(StringConv::Utf8ToUtf16((Dir / "taken" / "out.txt").string()));
+	for (const uint32 WriteFlags : {(uint32)FILEWRITE_None, (uint32)FILEWRITE_Append, (uint32)FILEWRITE_Silent})
+	{
+		SCOPED_TRACE(WriteFlags);
+		FLogLines Log;
+
+		const std::unique_ptr<FArchive> Writer(IFileManager::Get().CreateFileWriter(*Path, WriteFlags));
+		const bool bSaved = FFileHelper::SaveStringToFile(FString(u"text"), *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM, &IFileManager::Get(), WriteFlags);
+
+		EXPECT_EQ(Writer, nullptr);
+		EXPECT_FALSE(bSaved);
+		EXPECT_EQ(Log.Lines, std::vector<std::string>()) << "the engine's writer and helper say nothing; the caller does";
+	}
+}
+
+TEST(SaveStringToFile, AFailedWriteIsTheFileManagersErrorAndThenTheHelpersWarning)
+{
+	const std::filesystem::path Dir = TempDir("WriteFails");
+	const std::string Utf8Path = (Dir / "out.txt").string();
 	const FString Path(StringConv::Utf8ToUtf16(Utf8Path));
+	const std::string Error = "LogFileManager: Error: Error writing to file '" + Utf8Path + "'.";
+	const std::string Warning = "LogStreaming: Warning: Failed to write file '" + Utf8Path + "' error.";
 	struct FCase
 	{
+		const char* Name;
+		// Small texts stay in the writer's buffer until it is closed; large ones go straight through.
+		size_t Length;
 		uint32 WriteFlags;
 		std::vector<std::string> Expected;
 	};
 	const FCase Cases[] = {
-	    {FILEWRITE_None, {"LogFileManager: Warning: Failed to create file: " + Utf8Path}},
-	    {FILEWRITE_Append, {"LogFileManager: Warning: Failed to create file: " + Utf8Path}},
-	    {FILEWRITE_Silent, {}},
+	    {"written when closed", 100, FILEWRITE_None, {Error, Warning}},
+	    {"written straight through", 20000, FILEWRITE_None, {Error, Warning}},
+	    {"a silent writer", 20000, FILEWRITE_Silent, {Warning}},
 	};
 	for (const FCase& Case : Cases)
 	{
-		SCOPED_TRACE(Case.WriteFlags);
+		SCOPED_TRACE(Case.Name);
+		FScopedFailingPlatformFile Failing;
+		Failing->FailWritesAfterBytes = 10;
 		FLogLines Log;
 
-		const std::unique_ptr<FArchive> Writer(IFileManager::Get().CreateFileWriter(*Path, Case.WriteFlags));
+		const bool bSaved = FFileHelper::SaveStringToFile(FString(std::u16string(Case.Length, u'x')), *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM,
+		                                                  &IFileManager::Get(), Case.WriteFlags);
 
-		EXPECT_EQ(Writer, nullptr);
+		EXPECT_FALSE(bSaved);
 		EXPECT_EQ(Log.Lines, Case.Expected);
 	}
-	FLogLines Log;
-	EXPECT_FALSE(FFileHelper::SaveStringToFile(FString(u"text"), *Path, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM));
-	EXPECT_EQ(Log.Lines.size(), 1u) << "the save says it once, through the writer";
 }
 
 TEST(SaveStringToFile, WritesUtf8WithoutByteOrderMarkAndReplacesTheFile)

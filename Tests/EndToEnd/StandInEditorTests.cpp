@@ -50,7 +50,9 @@ TEST(StandInEditor, DefaultActionWritesOneReportWhoseTextIsTheFullReport)
 	EXPECT_EQ(Printed[1], Now);
 	EXPECT_NE(std::find(Printed.begin(), Printed.end(), "Total textures scanned: 2"), Printed.end());
 	EXPECT_NE(std::find(Printed.begin(), Printed.end(), "Potentially complex / expensive: 1"), Printed.end());
-	EXPECT_TRUE(Run.StdOut.ends_with("Message box: Kestrane QORIN: Full report done. Check Output Log and Saved/KestraneQORIN/.\n"));
+	// The box shows where it opens, and the engine logs how it was closed.
+	const std::string Done = "Kestrane QORIN: Full report done. Check Output Log and Saved/KestraneQORIN/.";
+	EXPECT_TRUE(Run.StdOut.ends_with("Message box: " + Done + "\nLogDialogs: Message dialog closed, result: Ok, title: Message, text: " + Done + "\n")) << Run.StdOut;
 }
 
 TEST(StandInEditor, ToolbarBottleneckEntryPrintsTheTenLinesAndWritesNoFile)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -174,5 +175,9 @@ TEST_F(CommandletMode, RunEndsWithTheEnginesEpilogueLinesForItsResultAndErrorCou
 			At = std::find(At, Lines.end(), Wanted);
 			EXPECT_NE(At, Lines.end()) << Case.Args[1] << ": missing, or out of order: " << Wanted << "\n" << Result.StdOut;
 		}
+		// Last, how long the commandlet ran: an empty message whose text goes on on the next line.
+		ASSERT_GE(Lines.size(), 2u);
+		EXPECT_EQ(Lines[Lines.size() - 2], "LogInit: Display: ") << Case.Args[1];
+		EXPECT_TRUE(std::regex_match(Lines.back(), std::regex("Execution of commandlet took:  [0-9]+\\.[0-9][0-9] seconds"))) << Case.Args[1] << ": " << Lines.back();
 	}
 }

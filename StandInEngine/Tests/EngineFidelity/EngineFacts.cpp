@@ -95,8 +95,6 @@ static_assert(!EngineFacts::CanNameStreamingIndex<UStreamableRenderAsset> && !En
               "UStreamableRenderAsset::StreamingIndex is protected: the plugin cannot read it");
 static_assert(std::is_same_v<decltype(&UStreamableRenderAsset::GetStreamingIndex), int32 (UStreamableRenderAsset::*)() const>,
               "UStreamableRenderAsset::GetStreamingIndex() is public, const and returns int32");
-static_assert(std::is_same_v<decltype(&UStreamableRenderAsset::IsStreamable), bool (UStreamableRenderAsset::*)() const>,
-              "UStreamableRenderAsset::IsStreamable() is public, const and returns bool");
 
 static_assert(EngineFacts::CanNameLODGroup<UTexture2D> && std::is_same_v<decltype(UTexture::LODGroup), TEnumAsByte<enum TextureGroup>>,
               "UTexture::LODGroup is a public TEnumAsByte<TextureGroup>");

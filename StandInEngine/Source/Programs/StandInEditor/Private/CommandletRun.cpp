@@ -1,6 +1,7 @@
 #include "CommandletRun.h"
 
 #include "Commandlets/Commandlet.h"
+#include "HAL/PlatformTime.h"
 #include "Modules/ModuleManager.h"
 #include "ProjectLaunch.h"
 #include "UObject/Class.h"
@@ -78,6 +79,7 @@ namespace StandInEditor
 	{
 		const UCommandlet* Default = static_cast<const UCommandlet*>(CommandletClass->GetDefaultObject());
 		UCommandlet* Commandlet = NewObject<UCommandlet>(nullptr, CommandletClass);
+		const double StartSeconds = FPlatformTime::Seconds();
 		const int32 MainResult = Commandlet->Main(Params);
 		// The engine asks to exit with Main's own result, named after the instance, before any
 		// adjustment below.
@@ -91,6 +93,8 @@ namespace StandInEditor
 		{
 			UE_LOG(LogInit, Display, TEXT("Finished."));
 		}
+		// The engine's last line, the time on a line of its own after an empty message.
+		UE_LOG(LogInit, Display, LINE_TERMINATOR TEXT("Execution of commandlet took:  %.2f seconds"), FPlatformTime::Seconds() - StartSeconds);
 		// Without the result as the exit code, a run that logged errors fails even when Main says 0.
 		if (!Default->UseCommandletResultAsExitCode && Result == 0 && Errors.NumErrors > 0)
 		{

@@ -18,16 +18,23 @@ namespace StandInEditor
 {
 	namespace
 	{
-		// Prints the message boxes that opened since the last call, as they were answered.
-		void PrintNewMessageBoxes(int32& Printed)
+		// Prints each message box as it opens, where the log lines around it print, while the
+		// actions run.
+		struct FPrintedMessageBoxes
 		{
-			const TArray<StandIn::FShownMessageDialog> Shown = StandIn::GetShownMessageDialogs();
-			for (; Printed < Shown.Num(); ++Printed)
+			FPrintedMessageBoxes()
 			{
-				std::string Line = "Message box: " + ToUtf8(Shown[Printed].Message.ToString()) + "\n";
-				std::fwrite(Line.data(), 1, Line.size(), stdout);
+				StandIn::SetMessageDialogPresenter(
+				    [](const StandIn::FShownMessageDialog& Dialog)
+				    {
+					    const std::string Line = "Message box: " + ToUtf8(Dialog.Message.ToString()) + "\n";
+					    std::fwrite(Line.data(), 1, Line.size(), stdout);
+				    });
 			}
-		}
+			~FPrintedMessageBoxes() { StandIn::SetMessageDialogPresenter(nullptr); }
+			FPrintedMessageBoxes(const FPrintedMessageBoxes&) = delete;
+			FPrintedMessageBoxes& operator=(const FPrintedMessageBoxes&) = delete;
+		};
 
 		struct FResolvedAction
 		{
@@ -189,7 +196,7 @@ namespace StandInEditor
 
 		bool bRanAutomation = false;
 		bool bAutomationPassed = true;
-		int32 PrintedMessageBoxes = StandIn::GetShownMessageDialogs().Num();
+		const FPrintedMessageBoxes PrintedMessageBoxes;
 		for (const FResolvedAction& Entry : Resolved)
 		{
 			switch (Entry.Action->Kind)
@@ -217,7 +224,6 @@ namespace StandInEditor
 				break;
 			}
 			}
-			PrintNewMessageBoxes(PrintedMessageBoxes);
 		}
 		if (!bRanAutomation)
 		{

@@ -1,10 +1,13 @@
 #include "Misc/FileHelper.h"
 
 #include "Containers/StringConv.h"
+#include "Logging/LogMacros.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+DEFINE_LOG_CATEGORY_STATIC(LogStreaming, Display, All);
 
 namespace
 {
@@ -76,7 +79,14 @@ bool FFileHelper::SaveStringToFile(FStringView String, const TCHAR* Filename, EE
 	default:
 		break;
 	}
-	return Ar->Close();
+	// A file that could not be opened returned above without a word; one whose write failed is
+	// also the helper's warning, after the file manager's error.
+	if (!Ar->Close())
+	{
+		UE_LOG(LogStreaming, Warning, TEXT("Failed to write file '%s' error."), Filename);
+		return false;
+	}
+	return true;
 }
 
 bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions /*VerifyFlags*/, uint32 ReadFlags)

@@ -62,11 +62,14 @@ namespace
 	}
 
 	// Buffers writes as the engine's file writer does, so a full disk can fail midway through a file.
+	// A failed write is an error of the file manager's, unless the caller asked for silence.
 	class FArchiveFileWriter : public FArchive
 	{
 	public:
-		explicit FArchiveFileWriter(IFileHandle* InHandle)
+		FArchiveFileWriter(IFileHandle* InHandle, const TCHAR* InFilename, bool bInSilent)
 		    : Handle(InHandle)
+		    , Filename(InFilename)
+		    , bSilent(bInSilent)
 		{
 			Buffer.reserve(BufferSize);
 		}
@@ -93,9 +96,9 @@ namespace
 			if (Handle)
 			{
 				FlushBuffer();
-				if (!Handle->Flush())
+				if (!Handle->Flush() && !bError)
 				{
-					SetError();
+					FailWrite();
 				}
 				delete Handle;
 				Handle = nullptr;
@@ -120,11 +123,21 @@ namespace
 		{
 			if (!bError && Handle && !Handle->Write(Bytes, Length))
 			{
-				SetError();
+				FailWrite();
+			}
+		}
+		void FailWrite()
+		{
+			SetError();
+			if (!bSilent)
+			{
+				UE_LOG(LogFileManager, Error, TEXT("Error writing to file '%s'."), *Filename);
 			}
 		}
 
 		IFileHandle* Handle;
+		FString Filename;
+		bool bSilent;
 		std::vector<uint8> Buffer;
 		int64 Position = 0;
 	};
@@ -167,16 +180,14 @@ namespace
 			{
 				PlatformFile.CreateDirectoryTree(*Folder);
 			}
+			// A file that cannot be opened is no writer and no log line, as in the engine (only
+			// FILEWRITE_NoFail, which the stand-in lacks, makes it fatal there).
 			IFileHandle* Handle = PlatformFile.OpenWrite(Filename, (WriteFlags & FILEWRITE_Append) != 0, (WriteFlags & FILEWRITE_AllowRead) != 0);
 			if (!Handle)
 			{
-				if (!(WriteFlags & FILEWRITE_Silent))
-				{
-					UE_LOG(LogFileManager, Warning, TEXT("Failed to create file: %s"), Filename);
-				}
 				return nullptr;
 			}
-			return new FArchiveFileWriter(Handle);
+			return new FArchiveFileWriter(Handle, Filename, (WriteFlags & FILEWRITE_Silent) != 0);
 		}
 		virtual FArchive* CreateFileReader(const TCHAR* Filename, uint32 /*ReadFlags*/) override
 		{

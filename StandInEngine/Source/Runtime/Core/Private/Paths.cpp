@@ -149,7 +149,8 @@ bool FPaths::IsRelative(const FString& InPath)
 {
 	const std::u16string_view Path = InPath.GetStdView();
 	const bool bDrive = Path.size() >= 2 && ((Path[0] >= u'A' && Path[0] <= u'Z') || (Path[0] >= u'a' && Path[0] <= u'z')) && Path[1] == u':';
-	const bool bRooted = Path.starts_with(u"/") || Path.starts_with(u"\\") || bDrive || Path.starts_with(u"root:/");
+	// A network share (two backslashes) is rooted; one backslash alone is relative, as in the engine.
+	const bool bRooted = Path.starts_with(u"/") || Path.starts_with(u"\\\\") || bDrive || Path.starts_with(u"root:/");
 	return !bRooted;
 }
 

@@ -127,11 +127,6 @@ void FSlowTask::MakeDialogDelayed(float Threshold, bool bInShowCancelButton, boo
 	DialogThreshold = Threshold < 0.0f ? 0.0f : Threshold;
 }
 
-bool FSlowTask::ShouldCancel() const
-{
-	return bShowCancelButton && Context.ReceivedUserCancel();
-}
-
 void FSlowTask::OpenDialog()
 {
 	// A commandlet has no window to show a dialog in; the work is still counted.

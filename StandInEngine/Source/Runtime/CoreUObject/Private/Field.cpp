@@ -11,9 +11,8 @@ namespace
 	}
 } // namespace
 
-FFieldClass::FFieldClass(const TCHAR* InName, FFieldClass* InSuperClass)
-    : Name(InName)
-    , SuperClass(InSuperClass)
+FFieldClass::FFieldClass(FFieldClass* InSuperClass)
+    : SuperClass(InSuperClass)
 {
 }
 
@@ -31,7 +30,7 @@ bool FFieldClass::IsChildOf(const FFieldClass* InClass) const
 
 FFieldClass* FField::StaticClass()
 {
-	static FFieldClass Class(TEXT("Field"), nullptr);
+	static FFieldClass Class(nullptr);
 	return &Class;
 }
 
@@ -76,7 +75,7 @@ void FField::SetMetaData(const TCHAR* Key, const TCHAR* InValue)
 
 FFieldClass* FProperty::StaticClass()
 {
-	static FFieldClass Class(TEXT("Property"), FField::StaticClass());
+	static FFieldClass Class(FField::StaticClass());
 	return &Class;
 }
 
@@ -90,7 +89,7 @@ FProperty::FProperty(FFieldClass* InClass, UStruct* InOwner, FName InName, EObje
 
 FFieldClass* FFloatProperty::StaticClass()
 {
-	static FFieldClass Class(TEXT("FloatProperty"), FProperty::StaticClass());
+	static FFieldClass Class(FProperty::StaticClass());
 	return &Class;
 }
 
@@ -106,7 +105,7 @@ FString FFloatProperty::GetCPPType(FString* /*ExtendedTypeText*/, uint32 /*CPPEx
 
 FFieldClass* FIntProperty::StaticClass()
 {
-	static FFieldClass Class(TEXT("IntProperty"), FProperty::StaticClass());
+	static FFieldClass Class(FProperty::StaticClass());
 	return &Class;
 }
 
@@ -122,7 +121,7 @@ FString FIntProperty::GetCPPType(FString* /*ExtendedTypeText*/, uint32 /*CPPExpo
 
 FFieldClass* FBoolProperty::StaticClass()
 {
-	static FFieldClass Class(TEXT("BoolProperty"), FProperty::StaticClass());
+	static FFieldClass Class(FProperty::StaticClass());
 	return &Class;
 }
 

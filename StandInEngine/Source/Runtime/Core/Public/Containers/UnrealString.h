@@ -228,7 +228,7 @@ public:
 	bool FindChar(TCHAR Char, int32& OutIndex) const;
 	[[nodiscard]] FString Left(int32 Count) const;
 	[[nodiscard]] FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
-	FString ToLower() const;
+	[[nodiscard]] FString ToLower() const;
 
 	// Stand-in accessors for the standard library view of the text.
 	StandIn::FTCharStringView GetStdView() const { return Data; }

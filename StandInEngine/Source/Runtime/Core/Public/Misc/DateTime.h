@@ -8,10 +8,6 @@ struct CORE_API FDateTime
 {
 public:
 	FDateTime() = default;
-	explicit FDateTime(int64 InTicks)
-	    : Ticks(InTicks)
-	{
-	}
 	FDateTime(int32 Year, int32 Month, int32 Day, int32 Hour = 0, int32 Minute = 0, int32 Second = 0, int32 Millisecond = 0);
 
 	static FDateTime Now();

@@ -16,7 +16,6 @@ public:
 	virtual void FinalizeSlowTask();
 	// Progress of the outermost task with a dialog, 0 to 1.
 	virtual void ProgressReported(const float TotalProgressInterp, FText DisplayMessage);
-	virtual bool ReceivedUserCancel() { return false; }
 };
 
 // The feedback context of the process; the stand-in's default shows nothing.

@@ -30,7 +30,7 @@ public:
 		checkf(IsSet(), TEXT("GetValue() on an unset TOptional: test IsSet() first, or use Get(DefaultValue)"));
 		return *Value;
 	}
-	const OptionalType& Get(const OptionalType& DefaultValue) const { return Value ? *Value : DefaultValue; }
+	[[nodiscard]] const OptionalType& Get(const OptionalType& DefaultValue) const { return Value ? *Value : DefaultValue; }
 	void Reset() { Value.reset(); }
 	template <typename... ArgsType>
 	OptionalType& Emplace(ArgsType&&... Args)

@@ -23,7 +23,6 @@ struct CORE_API FSlowTask
 	void Destroy();
 	void EnterProgressFrame(float ExpectedWorkThisFrame = 1.f, const FText& Text = FText());
 	void MakeDialogDelayed(float Threshold, bool bShowCancelButton = false, bool bAllowInPIE = false);
-	bool ShouldCancel() const;
 
 	// Stand-in: for the record of slow tasks that tests read.
 

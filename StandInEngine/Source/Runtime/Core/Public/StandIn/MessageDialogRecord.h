@@ -4,6 +4,8 @@
 #include "Containers/Array.h"
 #include "Misc/MessageDialog.h"
 
+#include <functional>
+
 namespace StandIn
 {
 	struct FShownMessageDialog
@@ -21,4 +23,8 @@ namespace StandIn
 	// Every message box opened since the last reset, oldest first.
 	CORE_API TArray<FShownMessageDialog> GetShownMessageDialogs();
 	CORE_API void ResetShownMessageDialogs();
+
+	// Called with each box as it opens, before it is answered and its closing is logged: where a
+	// window would show it (the stand-in editor prints it). Null shows nothing.
+	CORE_API void SetMessageDialogPresenter(std::function<void(const FShownMessageDialog& Dialog)> Presenter);
 } // namespace StandIn

@@ -6,21 +6,17 @@
 class UClass;
 class UStruct;
 
-// The type of a field that is not an object (a property type): its name and its base type.
+// The type of a field that is not an object (a property type), known by its base type.
 class COREUOBJECT_API FFieldClass
 {
 public:
-	FFieldClass(const TCHAR* InName, FFieldClass* InSuperClass);
+	explicit FFieldClass(FFieldClass* InSuperClass);
 	FFieldClass(const FFieldClass&) = delete;
 	FFieldClass& operator=(const FFieldClass&) = delete;
 
-	FString GetName() const { return Name.ToString(); }
-	FName GetFName() const { return Name; }
-	FFieldClass* GetSuperClass() const { return SuperClass; }
 	bool IsChildOf(const FFieldClass* InClass) const;
 
 private:
-	FName Name;
 	FFieldClass* SuperClass;
 };
 

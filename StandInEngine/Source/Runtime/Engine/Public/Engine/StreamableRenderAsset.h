@@ -17,8 +17,6 @@ class ENGINE_API UStreamableRenderAsset : public UObject
 public:
 	inline int32 GetStreamingIndex() const { return StreamingIndex; }
 
-	inline bool IsStreamable() const { return StreamingIndex != INDEX_NONE; }
-
 	// The mips the asset's LOD settings drop from the top; none unless a kind of asset says so.
 	virtual int32 GetCachedLODBias() const { return 0; }
 

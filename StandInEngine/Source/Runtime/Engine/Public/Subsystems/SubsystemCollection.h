@@ -16,7 +16,6 @@ public:
 
 	void Initialize(UObject* NewOuter);
 	void Deinitialize();
-	bool IsInitialized() const { return Outer != nullptr; }
 
 protected:
 	// Reached through the typed GetSubsystem templates of the collections, as in the engine.

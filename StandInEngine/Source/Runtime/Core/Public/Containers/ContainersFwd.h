@@ -1,7 +1,0 @@
-#pragma once
-
-class FString;
-class FName;
-class FText;
-template <typename T>
-class TArray;
