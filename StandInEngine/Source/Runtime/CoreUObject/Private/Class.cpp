@@ -148,3 +148,17 @@ FString UEnum::GetNameStringByIndex(int32 InIndex) const
 	const int32 Colons = Name.Find(FString(TEXT("::")), ESearchCase::CaseSensitive);
 	return Colons == INDEX_NONE ? Name : Name.Mid(Colons + 2);
 }
+
+int64 UEnum::GetValueByNameString(const FString& SearchString, EGetByNameFlags /*Flags*/) const
+{
+	// Names compare without regard to case; a text no name was ever made of names no entry.
+	const FName Wanted(*SearchString, FNAME_Find);
+	for (int32 Index = 0; Index < Names.Num(); ++Index)
+	{
+		if ((!Wanted.IsNone() && Names[Index] == Wanted) || (CppForm != ECppForm::Regular && SearchString.Equals(GetNameStringByIndex(Index), ESearchCase::IgnoreCase)))
+		{
+			return Values[Index];
+		}
+	}
+	return INDEX_NONE;
+}

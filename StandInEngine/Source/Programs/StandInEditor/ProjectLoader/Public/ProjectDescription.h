@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The project the stand-in editor opens, as read from Assets.json: plain data, no engine types.
@@ -37,6 +38,17 @@ namespace StandInProject
 		FResourceAmountsDesc EstimatedTotal;
 		FResourceAmountsDesc Exclusive;
 		bool bCompiled = false; // "compiled": built as it loads, instead of still compiling after the load
+		// "tags": absent, the tags the engine would have written at the last save, from the fields
+		// above; null, none (a cooked package, or one saved before the tags existed); an object,
+		// those names and texts, in file order, whatever they say.
+		enum class ETags : uint8_t
+		{
+			FromFields,
+			None,
+			Given,
+		};
+		ETags TagsKind = ETags::FromFields;
+		std::vector<std::pair<std::string, std::string>> Tags;
 
 		// Material fields (classes derived from Material)
 		bool bTwoSided = false;
@@ -45,9 +57,25 @@ namespace StandInProject
 		bool operator==(const FAssetRecordDesc&) const = default;
 	};
 
+	// "textureLODGroups": one texture group of the active device profile as the project sets it;
+	// a field left out keeps the engine's default for the group (-1 here).
+	struct FTextureLODGroupDesc
+	{
+		uint8_t Group = 0;
+		int32_t LODBias = -1;
+		int32_t LODBias_VT = -1;
+		int32_t MinLODSize = -1;
+		int32_t MaxLODSize = -1;
+		int32_t MaxLODSize_VT = -1;
+		int32_t MipGenSettings = -1;
+
+		bool operator==(const FTextureLODGroupDesc&) const = default;
+	};
+
 	struct FProjectDesc
 	{
 		std::vector<FAssetRecordDesc> Assets; // in the order the registry returns them
+		std::vector<FTextureLODGroupDesc> TextureLODGroups;
 
 		bool operator==(const FProjectDesc&) const = default;
 	};

@@ -16,10 +16,18 @@ public:
 	// The group's identifier, as TEXTUREGROUP_World; TEXTUREGROUP_World for a value that names no group.
 	static const TCHAR* GetTextureGroupString(TextureGroup InGroup);
 
+	// How many mips a streaming texture keeps resident at least ([TextureStreaming]
+	// MinTextureResidentMipCount, 7 by default): one with no more has nothing to stream.
+	static FORCEINLINE int32 GetStaticMinTextureResidentMipCount() { return GMinTextureResidentMipCount; }
+
 	// Whether the texture's settings let it stream at all. The engine does not export it, and the
 	// stand-in never defines it: it is declared only so that a call shows the engine's link error.
 	STANDIN_NOT_EXPORTED bool IsPossibleToStream() const;
 
+protected:
+	static ENGINE_API int32 GMinTextureResidentMipCount;
+
+public:
 #if WITH_EDITOR
 	// True while a placeholder stands in for the texture because its platform data is still
 	// being built: what is read of it then is the placeholder's.
