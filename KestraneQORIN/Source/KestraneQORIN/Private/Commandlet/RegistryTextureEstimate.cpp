@@ -362,9 +362,5 @@ FKestraneQORINRegistryTextureEstimateResult KestraneQORIN::EstimateTexturesFromR
 		}
 	}
 	Kept.Sort(RowComesFirst);
-	for (int32 Index = 0; Index < Kept.Num(); ++Index)
-	{
-		Estimate.RowIsEstimated.Add(true);
-	}
 	return Estimate;
 }

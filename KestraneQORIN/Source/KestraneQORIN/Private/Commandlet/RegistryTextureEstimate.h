@@ -40,8 +40,8 @@ struct FKestraneQORINRegistryTextureEstimateResult
 	// Virtual textures, and the sum of their estimates at full residency.
 	int32 NumVirtual = 0;
 	int64 VirtualBytes = 0;
-	// Beside Textures.Rows, one each: whether the row's figures are estimated from tags.
-	TArray<bool> RowIsEstimated;
+	// Every row's figures are estimated from tags (what an export marks on each row).
+	bool bRowsEstimated = true;
 };
 
 namespace KestraneQORIN
