@@ -41,7 +41,6 @@ namespace RegistryTagFacts
 
 // Tags.
 static_assert(std::is_same_v<decltype(FAssetData::TagsAndValues), FAssetDataTagMapSharedView>, "FAssetData::TagsAndValues is a public FAssetDataTagMapSharedView");
-static_assert(std::is_same_v<decltype(&FAssetData::FindTag), bool (FAssetData::*)(const FName) const>, "FAssetData::FindTag(FName) is const and returns bool");
 static_assert(
     requires(const FAssetData& AssetData, FString& Text) {
 	    {
@@ -54,7 +53,6 @@ static_assert(std::is_same_v<decltype(&FAssetDataTagMapSharedView::FindTag), FAs
               "FAssetDataTagMapSharedView::FindTag(FName) is const and returns FAssetTagValueRef");
 static_assert(std::is_same_v<decltype(&FAssetTagValueRef::IsSet), bool (FAssetTagValueRef::*)() const>, "FAssetTagValueRef::IsSet() is const and returns bool");
 static_assert(std::is_same_v<decltype(&FAssetTagValueRef::AsString), FString (FAssetTagValueRef::*)() const>, "FAssetTagValueRef::AsString() is const and returns FString");
-static_assert(std::is_same_v<decltype(&FAssetTagValueRef::GetValue), FString (FAssetTagValueRef::*)() const>, "FAssetTagValueRef::GetValue() is const and returns FString");
 static_assert(std::is_same_v<decltype(FARFilter::bIncludeOnlyOnDiskAssets), bool> && !FARFilter().bIncludeOnlyOnDiskAssets,
               "FARFilter::bIncludeOnlyOnDiskAssets is a public bool, false by default (a loaded asset's tags replace the saved ones)");
 

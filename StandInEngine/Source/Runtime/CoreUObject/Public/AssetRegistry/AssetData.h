@@ -34,8 +34,6 @@ public:
 
 	FSoftObjectPath GetSoftObjectPath() const;
 
-	bool FindTag(const FName InTagName) const { return TagsAndValues.FindTag(InTagName).IsSet(); }
-
 	// Reads the tag's text into OutValue and returns true, or returns false and leaves OutValue
 	// alone when the record has no such tag. Only the text forms are defined here: the engine's
 	// generic form zeroes OutValue's bytes and parses leniently ("12x" reads as 12).

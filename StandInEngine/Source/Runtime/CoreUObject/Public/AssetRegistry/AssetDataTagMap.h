@@ -17,7 +17,6 @@ public:
 	bool IsSet() const { return Value != nullptr; }
 	// The text the asset wrote for the tag; empty when the tag is not set.
 	COREUOBJECT_API FString AsString() const;
-	FString GetValue() const { return AsString(); }
 
 private:
 	friend class FAssetDataTagMapSharedView;
