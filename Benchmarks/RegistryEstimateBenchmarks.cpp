@@ -64,8 +64,8 @@ namespace KestraneQORINBench
 			}
 		}
 
-		const FName RegistryTagNames[] = {FName(TEXT("Dimensions")),  FName(TEXT("Format")),         FName(TEXT("LODGroup")),
-		                                  FName(TEXT("LODBias")),     FName(TEXT("NeverStream")),    FName(TEXT("VirtualTextureStreaming")),
+		const FName RegistryTagNames[] = {FName(TEXT("Dimensions")),     FName(TEXT("Format")),         FName(TEXT("LODGroup")),
+		                                  FName(TEXT("LODBias")),        FName(TEXT("NeverStream")),    FName(TEXT("VirtualTextureStreaming")),
 		                                  FName(TEXT("MipGenSettings")), FName(TEXT("MaxTextureSize")), FName(TEXT("PowerOfTwoMode"))};
 
 		// The least an estimate from tags can do: the texture scan's query, disk only, and every

@@ -42,7 +42,9 @@ TEST(ParseAssetsJsonTags, TextureGroupsTakeTheFieldsTheyGiveAndLeaveTheRest)
 {
 	FProjectDesc Project;
 	std::string Error;
-	ASSERT_TRUE(Parse(R"({"textureLODGroups": [{"Group": "TEXTUREGROUP_World", "LODBias": -2, "MaxLODSize": 2048}, {"Group": "TEXTUREGROUP_UI", "MipGenSettings": "TMGS_SimpleAverage", "MaxLODSize_VT": 0}], "assets": []})", Project, Error))
+	ASSERT_TRUE(Parse(
+	    R"({"textureLODGroups": [{"Group": "TEXTUREGROUP_World", "LODBias": -2, "MaxLODSize": 2048}, {"Group": "TEXTUREGROUP_UI", "MipGenSettings": "TMGS_SimpleAverage", "MaxLODSize_VT": 0}], "assets": []})",
+	    Project, Error))
 	    << Error;
 	ASSERT_EQ(Project.TextureLODGroups.size(), 2u);
 	FTextureLODGroupDesc World;
@@ -70,7 +72,8 @@ TEST(ParseAssetsJsonTags, EachFaultGivesOneLineNamingIt)
 	    {"tags on a material", R"({"assets": [{"objectPath": "/Game/M.M", "class": "Material", "tags": {}}]})",
 	     "asset 0 (/Game/M.M): field \"tags\": applies only to classes derived from Texture2D, not to /Script/Engine.Material"},
 	    {"tags not an object", R"({"assets": [{)" + Texture + R"(, "tags": []}]})", "field \"tags\": expected an object of tag names and texts, or null, found an array"},
-	    {"a tag text not a string", R"({"assets": [{)" + Texture + R"(, "tags": {"MaxTextureSize": 2048}}]})", "field \"tags.MaxTextureSize\": expected a string, the text the engine wrote, found 2048"},
+	    {"a tag text not a string", R"({"assets": [{)" + Texture + R"(, "tags": {"MaxTextureSize": 2048}}]})",
+	     "field \"tags.MaxTextureSize\": expected a string, the text the engine wrote, found 2048"},
 	    {"a tag given twice", R"({"assets": [{)" + Texture + R"(, "tags": {"Format": "DXT1", "Format": "DXT5"}}]})", "duplicate key \"Format\""},
 	    {"groups not an array", R"({"textureLODGroups": {}, "assets": []})", "field \"textureLODGroups\": expected an array of texture group settings, found an object"},
 	    {"a group not an object", R"({"textureLODGroups": [1], "assets": []})", "textureLODGroups[0]: expected an object, found 1"},

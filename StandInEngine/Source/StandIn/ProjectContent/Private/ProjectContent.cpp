@@ -16,6 +16,8 @@
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -190,8 +192,8 @@ namespace
 	FAssetDataTagMapSharedView TagsFromFields(const FAssetRecord& Record)
 	{
 		const FTextureTagNames& Names = TagNames();
-		const TArray<FName> TagNameList = {Names.Dimensions,   Names.Format,         Names.LODGroup,       Names.LODBias,       Names.NeverStream,
-		                                   Names.VirtualTextureStreaming, Names.MipGenSettings, Names.MaxTextureSize, Names.PowerOfTwoMode};
+		const TArray<FName> TagNameList = {Names.Dimensions,     Names.Format,         Names.LODGroup,      Names.LODBias, Names.NeverStream, Names.VirtualTextureStreaming,
+		                                   Names.MipGenSettings, Names.MaxTextureSize, Names.PowerOfTwoMode};
 		const TArray<FString> Values = {FString::Printf(TEXT("%dx%d"), Record.SizeX, Record.SizeY),
 		                                FProjectContent::GetFormatTagText((EPixelFormat)Record.PixelFormat),
 		                                FString(UTexture::GetTextureGroupString((TextureGroup)Record.LODGroup)),
@@ -232,6 +234,13 @@ namespace
 		{
 			return OnDisk;
 		}
+		// A project holds few distinct saved tag sets and formats, so each pair is made once.
+		static std::map<std::pair<const void*, EPixelFormat>, FAssetDataTagMapSharedView> Made;
+		FAssetDataTagMapSharedView& Live = Made[{FAssetTagsSeam::GetSharedMap(OnDisk), Texture->GetPixelFormat()}];
+		if (FAssetTagsSeam::GetSharedMap(Live) != nullptr)
+		{
+			return Live;
+		}
 		TArray<FName> Names;
 		TArray<FString> Values;
 		FAssetTagsSeam::ReadTags(OnDisk, Names, Values);
@@ -247,7 +256,8 @@ namespace
 		{
 			Values[Index] = Current;
 		}
-		return FAssetTagsSeam::MakeTags(Names, Values);
+		Live = FAssetTagsSeam::MakeTags(Names, Values);
+		return Live;
 	}
 
 	void Reserve(size_t NumMore)

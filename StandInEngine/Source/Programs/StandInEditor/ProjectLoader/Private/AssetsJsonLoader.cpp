@@ -638,8 +638,9 @@ namespace StandInProject
 					int32_t Found = 0;
 					if (Token.Kind != ETokenKind::String || !(bGroup ? FindTextureGroupByName : FindMipGenSettingsByName)(Json::GetStringValue(Token, Scratch), Found))
 					{
-						return FailFile(Field + ": expected " + (bGroup ? "a texture group name such as \"TEXTUREGROUP_World\"" : "a mip generation name such as \"TMGS_NoMipmaps\"") +
-						                ", found " + DescribeValue(Token));
+						return FailFile(Field + ": expected " +
+						                (bGroup ? "a texture group name such as \"TEXTUREGROUP_World\"" : "a mip generation name such as \"TMGS_NoMipmaps\"") + ", found " +
+						                DescribeValue(Token));
 					}
 					if (bGroup)
 					{

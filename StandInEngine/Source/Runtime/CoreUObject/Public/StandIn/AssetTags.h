@@ -13,7 +13,7 @@ namespace StandIn
 		static FAssetDataTagMapSharedView MakeTags(const TArray<FName>& Names, const TArray<FString>& Values);
 		// The map's names and texts, in its order.
 		static void ReadTags(const FAssetDataTagMapSharedView& Tags, TArray<FName>& OutNames, TArray<FString>& OutValues);
-		// True when both views share one map (or neither has tags).
-		static bool SameTags(const FAssetDataTagMapSharedView& A, const FAssetDataTagMapSharedView& B) { return A.Tags == B.Tags; }
+		// The map a view shares, the same for every view of it; null for a view without tags.
+		static const void* GetSharedMap(const FAssetDataTagMapSharedView& Tags) { return Tags.Tags.Get(); }
 	};
 } // namespace StandIn

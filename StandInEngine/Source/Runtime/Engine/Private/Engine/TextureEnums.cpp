@@ -1,5 +1,4 @@
 #include "Engine/TextureDefines.h"
-
 #include "UObject/Class.h"
 
 template <>

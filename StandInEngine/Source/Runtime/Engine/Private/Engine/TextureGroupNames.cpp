@@ -1,5 +1,4 @@
 #include "Engine/Texture.h"
-
 #include "UObject/Class.h"
 
 namespace

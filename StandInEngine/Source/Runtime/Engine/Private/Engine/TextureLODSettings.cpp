@@ -70,8 +70,8 @@ int32 UTextureLODSettings::CalculateLODBias(const UTexture* Texture, bool /*bInc
 	PRAGMA_ENABLE_DEPRECATION_WARNINGS
 }
 
-int32 UTextureLODSettings::CalculateLODBias(int32 Width, int32 Height, int32 MaxSize, int32 LODGroup, int32 LODBias, int32 NumCinematicMipLevels, TextureMipGenSettings MipGenSetting,
-                                            bool bVirtualTexture) const
+int32 UTextureLODSettings::CalculateLODBias(int32 Width, int32 Height, int32 MaxSize, int32 LODGroup, int32 LODBias, int32 NumCinematicMipLevels,
+                                            TextureMipGenSettings MipGenSetting, bool bVirtualTexture) const
 {
 	checkf(LODGroup >= 0 && LODGroup < TextureLODGroups.Num(), TEXT("LODGroup %d out of range"), LODGroup);
 	const FTextureLODGroup& Group = TextureLODGroups[LODGroup];

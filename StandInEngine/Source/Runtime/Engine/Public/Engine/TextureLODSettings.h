@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CoreMinimal.h"
-#include "Engine/TextureDefines.h"
 #include "Containers/EnumAsByte.h"
+#include "Engine/TextureDefines.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 
