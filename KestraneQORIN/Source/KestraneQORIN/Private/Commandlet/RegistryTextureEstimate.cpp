@@ -31,6 +31,71 @@ namespace
 		FName PowerOfTwoMode{TEXT("PowerOfTwoMode")};
 	};
 
+	// Whether two texts are the same, character for character, ASCII letters ignoring case when
+	// asked; a million records compare a few texts each, so without FString's general compare.
+	bool AreRegistryTextsEqual(const TCHAR* A, const TCHAR* B, bool bIgnoreCase)
+	{
+		for (;; ++A, ++B)
+		{
+			TCHAR CharA = *A;
+			TCHAR CharB = *B;
+			if (bIgnoreCase)
+			{
+				CharA = (CharA >= TEXT('A') && CharA <= TEXT('Z')) ? (TCHAR)(CharA + (TEXT('a') - TEXT('A'))) : CharA;
+				CharB = (CharB >= TEXT('A') && CharB <= TEXT('Z')) ? (TCHAR)(CharB + (TEXT('a') - TEXT('A'))) : CharB;
+			}
+			if (CharA != CharB)
+			{
+				return false;
+			}
+			if (CharA == TEXT('\0'))
+			{
+				return true;
+			}
+		}
+	}
+
+	// The last few texts one tag had and what they read as: a project's records share a handful
+	// of formats, groups and settings, so most records need no lookup by name.
+	struct FRegistryRecentTexts
+	{
+		static constexpr int32 Capacity = 8;
+		FString Texts[Capacity];
+		int64 Values[Capacity] = {};
+		int32 Num = 0;
+		int32 Next = 0;
+
+		const int64* Find(const FString& Text) const
+		{
+			for (int32 Index = 0; Index < Num; ++Index)
+			{
+				if (Texts[Index].Len() == Text.Len() && AreRegistryTextsEqual(*Texts[Index], *Text, false))
+				{
+					return &Values[Index];
+				}
+			}
+			return nullptr;
+		}
+
+		void Add(const FString& Text, int64 Value)
+		{
+			Texts[Next] = Text;
+			Values[Next] = Value;
+			Next = (Next + 1) % Capacity;
+			Num = Num < Capacity ? Num + 1 : Capacity;
+		}
+	};
+
+	struct FRegistryTagLookups
+	{
+		// Each tag's text, read into one string the run keeps, so reading makes no allocation.
+		FString Text;
+		FRegistryRecentTexts Formats;
+		FRegistryRecentTexts Groups;
+		FRegistryRecentTexts MipGenSettings;
+		FRegistryRecentTexts PowerOfTwoModes;
+	};
+
 	// Reads the whole number at Text[Index], optionally signed, up to Stop (a character, or 0 for
 	// the text's end); false unless there is at least one digit, every character is a digit and
 	// the value stays within MaxMagnitude.
@@ -90,24 +155,44 @@ namespace
 	// A flag property's export text.
 	bool ParseRegistryBool(const FString& Text, bool& OutValue)
 	{
-		if (Text.Equals(TEXT("True"), ESearchCase::IgnoreCase) || Text.Equals(TEXT("False"), ESearchCase::IgnoreCase))
+		const bool bTrue = AreRegistryTextsEqual(*Text, TEXT("True"), true);
+		if (bTrue || AreRegistryTextsEqual(*Text, TEXT("False"), true))
 		{
-			OutValue = Text.Equals(TEXT("True"), ESearchCase::IgnoreCase);
+			OutValue = bTrue;
 			return true;
 		}
 		return false;
 	}
 
 	// The value of an enum tag's name, below Count; false for a name the enum does not have.
-	bool ParseRegistryEnum(UEnum* Enum, const FString& Text, int64 Count, int64& OutValue)
+	bool ParseRegistryEnum(UEnum* Enum, const FString& Text, int64 Count, FRegistryRecentTexts& Recent, int64& OutValue)
 	{
-		const int64 Value = Enum->GetValueByNameString(Text);
+		const int64* Known = Recent.Find(Text);
+		const int64 Value = Known ? *Known : Enum->GetValueByNameString(Text);
+		if (Known == nullptr)
+		{
+			Recent.Add(Text, Value);
+		}
 		if (Value == INDEX_NONE || Value < 0 || Value >= Count)
 		{
 			return false;
 		}
 		OutValue = Value;
 		return true;
+	}
+
+	// The format a Format tag names: mostly its short name, without the identifier's PF_, and
+	// "unknown" for a texture saved without platform data.
+	EPixelFormat ParseRegistryFormat(const FString& Text, FRegistryRecentTexts& Recent)
+	{
+		if (const int64* Known = Recent.Find(Text))
+		{
+			return (EPixelFormat)*Known;
+		}
+		const FString Identifier = Text.StartsWith(TEXT("PF_"), ESearchCase::CaseSensitive) ? Text : FString(TEXT("PF_")) + Text;
+		const EPixelFormat PixelFormat = GetPixelFormatFromString(*Identifier);
+		Recent.Add(Text, (int64)PixelFormat);
+		return PixelFormat;
 	}
 
 	int32 RegistryNextPowerOfTwo(int32 Side)
@@ -139,150 +224,157 @@ namespace
 	}
 } // namespace
 
+namespace
+{
+	bool EstimateRegistryTexture(const FAssetData& AssetData, const UTextureLODSettings& LODSettings, FRegistryTagLookups& Lookups, FKestraneQORINTextureTagEstimate& Out)
+	{
+		static const FRegistryTextureTagNames Names;
+
+		// The two tags a measure cannot do without.
+		FString& Text = Lookups.Text;
+		int32 SourceX = 0;
+		int32 SourceY = 0;
+		if (!AssetData.GetTagValue(Names.Dimensions, Text) || !ParseRegistryDimensions(Text, SourceX, SourceY))
+		{
+			return false;
+		}
+		if (!AssetData.GetTagValue(Names.Format, Text))
+		{
+			return false;
+		}
+		const EPixelFormat PixelFormat = ParseRegistryFormat(Text, Lookups.Formats);
+		if (PixelFormat == PF_Unknown || GPixelFormats[PixelFormat].BlockSizeX <= 0 || GPixelFormats[PixelFormat].BlockSizeY <= 0 || GPixelFormats[PixelFormat].BlockBytes <= 0)
+		{
+			return false;
+		}
+
+		// Every other tag may be missing (a save before it existed): the property's default stands in.
+		int64 Value = 0;
+		TextureGroup LODGroup = TEXTUREGROUP_World;
+		if (AssetData.GetTagValue(Names.LODGroup, Text))
+		{
+			if (!ParseRegistryEnum(StaticEnum<TextureGroup>(), Text, TEXTUREGROUP_MAX, Lookups.Groups, Value))
+			{
+				return false;
+			}
+			LODGroup = (TextureGroup)Value;
+		}
+		int32 LODBias = 0;
+		if (AssetData.GetTagValue(Names.LODBias, Text))
+		{
+			if (!ParseRegistryInteger(Text, true, RegistryLargestLODBias, Value))
+			{
+				return false;
+			}
+			LODBias = (int32)Value;
+		}
+		bool bNeverStream = false;
+		if (AssetData.GetTagValue(Names.NeverStream, Text) && !ParseRegistryBool(Text, bNeverStream))
+		{
+			return false;
+		}
+		bool bVirtual = false;
+		if (AssetData.GetTagValue(Names.VirtualTextureStreaming, Text) && !ParseRegistryBool(Text, bVirtual))
+		{
+			return false;
+		}
+		TextureMipGenSettings MipGenSettings = TMGS_FromTextureGroup;
+		if (AssetData.GetTagValue(Names.MipGenSettings, Text))
+		{
+			if (!ParseRegistryEnum(StaticEnum<TextureMipGenSettings>(), Text, TMGS_MAX, Lookups.MipGenSettings, Value))
+			{
+				return false;
+			}
+			MipGenSettings = (TextureMipGenSettings)Value;
+		}
+		int32 MaxTextureSize = 0;
+		if (AssetData.GetTagValue(Names.MaxTextureSize, Text))
+		{
+			if (!ParseRegistryInteger(Text, false, RegistryLargestSourceSide, Value))
+			{
+				return false;
+			}
+			MaxTextureSize = (int32)Value;
+		}
+		ETexturePowerOfTwoSetting::Type PowerOfTwoMode = ETexturePowerOfTwoSetting::None;
+		if (AssetData.GetTagValue(Names.PowerOfTwoMode, Text))
+		{
+			// The specific resolution a texture is resized to is no tag, so its size is not known.
+			if (!ParseRegistryEnum(StaticEnum<ETexturePowerOfTwoSetting::Type>(), Text, ETexturePowerOfTwoSetting::ResizeToSpecificResolution, Lookups.PowerOfTwoModes, Value))
+			{
+				return false;
+			}
+			PowerOfTwoMode = (ETexturePowerOfTwoSetting::Type)Value;
+		}
+
+		// The built size: the power-of-two setting first, then the size limits, halving both sides.
+		int32 SizeX = SourceX;
+		int32 SizeY = SourceY;
+		switch (PowerOfTwoMode)
+		{
+		case ETexturePowerOfTwoSetting::PadToPowerOfTwo:
+		case ETexturePowerOfTwoSetting::StretchToPowerOfTwo:
+			SizeX = RegistryNextPowerOfTwo(SizeX);
+			SizeY = RegistryNextPowerOfTwo(SizeY);
+			break;
+		case ETexturePowerOfTwoSetting::PadToSquarePowerOfTwo:
+		case ETexturePowerOfTwoSetting::StretchToSquarePowerOfTwo:
+			SizeX = RegistryNextPowerOfTwo(SizeX > SizeY ? SizeX : SizeY);
+			SizeY = SizeX;
+			break;
+		default:
+			break;
+		}
+		const auto Halve = [&SizeX, &SizeY](int32 Limit)
+		{
+			while (SizeX > Limit || SizeY > Limit)
+			{
+				SizeX = SizeX > 1 ? SizeX / 2 : 1;
+				SizeY = SizeY > 1 ? SizeY / 2 : 1;
+			}
+		};
+		if (MaxTextureSize > 0)
+		{
+			Halve(MaxTextureSize);
+		}
+		if (!bVirtual)
+		{
+			Halve(RegistryLargestBuiltSide);
+		}
+
+		// The group's own setting stands for a texture that takes it from its group.
+		const TextureMipGenSettings BuiltMipGen = MipGenSettings == TMGS_FromTextureGroup ? LODSettings.GetTextureMipGenSettings(LODGroup) : MipGenSettings;
+		const int32 NumMips = BuiltMipGen == TMGS_NoMipmaps ? 1 : RegistryFullMipCount(SizeX, SizeY);
+		// The form every engine from 5.5 has; 5.8 deprecates it for one that adds a minimum size.
+		PRAGMA_DISABLE_DEPRECATION_WARNINGS
+		const int32 LODBiasMips = LODSettings.CalculateLODBias(SizeX, SizeY, MaxTextureSize, LODGroup, LODBias, 0, MipGenSettings, bVirtual);
+		PRAGMA_ENABLE_DEPRECATION_WARNINGS
+		const int32 NumMipsAllowed = NumMips - LODBiasMips > 1 ? NumMips - LODBiasMips : 1;
+		const int32 FirstMip = NumMips - NumMipsAllowed;
+		const int32 TopX = (SizeX >> FirstMip) > 1 ? (SizeX >> FirstMip) : 1;
+		const int32 TopY = (SizeY >> FirstMip) > 1 ? (SizeY >> FirstMip) : 1;
+
+		Out.SizeX = SizeX;
+		Out.SizeY = SizeY;
+		Out.PixelFormat = PixelFormat;
+		Out.LODGroup = LODGroup;
+		Out.NumMips = NumMips;
+		Out.NumMipsAllowed = NumMipsAllowed;
+		Out.Bytes = (int64)GPixelFormats[PixelFormat].Get2DTextureSizeInBytes((uint32)TopX, (uint32)TopY, (uint32)NumMipsAllowed);
+		Out.bVirtual = bVirtual;
+		// The engine's test of whether a texture can stream, from its settings: not kept resident, not
+		// a UI texture, with mips, of power-of-two sides as built, and with more mips than always stay.
+		const bool bPowerOfTwo = (IsRegistryPowerOfTwo(SourceX) && IsRegistryPowerOfTwo(SourceY)) || PowerOfTwoMode != ETexturePowerOfTwoSetting::None;
+		Out.bStreaming =
+		    !bVirtual && !bNeverStream && LODGroup != TEXTUREGROUP_UI && NumMips > 1 && bPowerOfTwo && NumMipsAllowed > UTexture::GetStaticMinTextureResidentMipCount();
+		return true;
+	}
+} // namespace
+
 bool KestraneQORIN::EstimateTextureFromTags(const FAssetData& AssetData, const UTextureLODSettings& LODSettings, FKestraneQORINTextureTagEstimate& Out)
 {
-	static const FRegistryTextureTagNames Names;
-
-	// The two tags a measure cannot do without.
-	FString Text;
-	int32 SourceX = 0;
-	int32 SourceY = 0;
-	if (!AssetData.GetTagValue(Names.Dimensions, Text) || !ParseRegistryDimensions(Text, SourceX, SourceY))
-	{
-		return false;
-	}
-	if (!AssetData.GetTagValue(Names.Format, Text))
-	{
-		return false;
-	}
-	// The tag is the format's short name, which mostly lacks the identifier's PF_; "unknown" is
-	// what a texture saved without platform data wrote.
-	const FString Identifier = Text.StartsWith(TEXT("PF_"), ESearchCase::CaseSensitive) ? Text : FString(TEXT("PF_")) + Text;
-	const EPixelFormat PixelFormat = GetPixelFormatFromString(*Identifier);
-	if (PixelFormat == PF_Unknown || GPixelFormats[PixelFormat].BlockSizeX <= 0 || GPixelFormats[PixelFormat].BlockSizeY <= 0 || GPixelFormats[PixelFormat].BlockBytes <= 0)
-	{
-		return false;
-	}
-
-	// Every other tag may be missing (a save before it existed): the property's default stands in.
-	int64 Value = 0;
-	TextureGroup LODGroup = TEXTUREGROUP_World;
-	if (AssetData.GetTagValue(Names.LODGroup, Text))
-	{
-		if (!ParseRegistryEnum(StaticEnum<TextureGroup>(), Text, TEXTUREGROUP_MAX, Value))
-		{
-			return false;
-		}
-		LODGroup = (TextureGroup)Value;
-	}
-	int32 LODBias = 0;
-	if (AssetData.GetTagValue(Names.LODBias, Text))
-	{
-		if (!ParseRegistryInteger(Text, true, RegistryLargestLODBias, Value))
-		{
-			return false;
-		}
-		LODBias = (int32)Value;
-	}
-	bool bNeverStream = false;
-	if (AssetData.GetTagValue(Names.NeverStream, Text) && !ParseRegistryBool(Text, bNeverStream))
-	{
-		return false;
-	}
-	bool bVirtual = false;
-	if (AssetData.GetTagValue(Names.VirtualTextureStreaming, Text) && !ParseRegistryBool(Text, bVirtual))
-	{
-		return false;
-	}
-	TextureMipGenSettings MipGenSettings = TMGS_FromTextureGroup;
-	if (AssetData.GetTagValue(Names.MipGenSettings, Text))
-	{
-		if (!ParseRegistryEnum(StaticEnum<TextureMipGenSettings>(), Text, TMGS_MAX, Value))
-		{
-			return false;
-		}
-		MipGenSettings = (TextureMipGenSettings)Value;
-	}
-	int32 MaxTextureSize = 0;
-	if (AssetData.GetTagValue(Names.MaxTextureSize, Text))
-	{
-		if (!ParseRegistryInteger(Text, false, RegistryLargestSourceSide, Value))
-		{
-			return false;
-		}
-		MaxTextureSize = (int32)Value;
-	}
-	ETexturePowerOfTwoSetting::Type PowerOfTwoMode = ETexturePowerOfTwoSetting::None;
-	if (AssetData.GetTagValue(Names.PowerOfTwoMode, Text))
-	{
-		// The specific resolution a texture is resized to is no tag, so its size is not known.
-		if (!ParseRegistryEnum(StaticEnum<ETexturePowerOfTwoSetting::Type>(), Text, ETexturePowerOfTwoSetting::ResizeToSpecificResolution, Value))
-		{
-			return false;
-		}
-		PowerOfTwoMode = (ETexturePowerOfTwoSetting::Type)Value;
-	}
-
-	// The built size: the power-of-two setting first, then the size limits, halving both sides.
-	int32 SizeX = SourceX;
-	int32 SizeY = SourceY;
-	switch (PowerOfTwoMode)
-	{
-	case ETexturePowerOfTwoSetting::PadToPowerOfTwo:
-	case ETexturePowerOfTwoSetting::StretchToPowerOfTwo:
-		SizeX = RegistryNextPowerOfTwo(SizeX);
-		SizeY = RegistryNextPowerOfTwo(SizeY);
-		break;
-	case ETexturePowerOfTwoSetting::PadToSquarePowerOfTwo:
-	case ETexturePowerOfTwoSetting::StretchToSquarePowerOfTwo:
-		SizeX = RegistryNextPowerOfTwo(SizeX > SizeY ? SizeX : SizeY);
-		SizeY = SizeX;
-		break;
-	default:
-		break;
-	}
-	const auto Halve = [&SizeX, &SizeY](int32 Limit)
-	{
-		while (SizeX > Limit || SizeY > Limit)
-		{
-			SizeX = SizeX > 1 ? SizeX / 2 : 1;
-			SizeY = SizeY > 1 ? SizeY / 2 : 1;
-		}
-	};
-	if (MaxTextureSize > 0)
-	{
-		Halve(MaxTextureSize);
-	}
-	if (!bVirtual)
-	{
-		Halve(RegistryLargestBuiltSide);
-	}
-
-	// The group's own setting stands for a texture that takes it from its group.
-	const TextureMipGenSettings BuiltMipGen = MipGenSettings == TMGS_FromTextureGroup ? LODSettings.GetTextureMipGenSettings(LODGroup) : MipGenSettings;
-	const int32 NumMips = BuiltMipGen == TMGS_NoMipmaps ? 1 : RegistryFullMipCount(SizeX, SizeY);
-	// The form every engine from 5.5 has; 5.8 deprecates it for one that adds a minimum size.
-	PRAGMA_DISABLE_DEPRECATION_WARNINGS
-	const int32 LODBiasMips = LODSettings.CalculateLODBias(SizeX, SizeY, MaxTextureSize, LODGroup, LODBias, 0, MipGenSettings, bVirtual);
-	PRAGMA_ENABLE_DEPRECATION_WARNINGS
-	const int32 NumMipsAllowed = NumMips - LODBiasMips > 1 ? NumMips - LODBiasMips : 1;
-	const int32 FirstMip = NumMips - NumMipsAllowed;
-	const int32 TopX = (SizeX >> FirstMip) > 1 ? (SizeX >> FirstMip) : 1;
-	const int32 TopY = (SizeY >> FirstMip) > 1 ? (SizeY >> FirstMip) : 1;
-
-	Out.SizeX = SizeX;
-	Out.SizeY = SizeY;
-	Out.PixelFormat = PixelFormat;
-	Out.LODGroup = LODGroup;
-	Out.NumMips = NumMips;
-	Out.NumMipsAllowed = NumMipsAllowed;
-	Out.Bytes = (int64)GPixelFormats[PixelFormat].Get2DTextureSizeInBytes((uint32)TopX, (uint32)TopY, (uint32)NumMipsAllowed);
-	Out.bVirtual = bVirtual;
-	// The engine's test of whether a texture can stream, from its settings: not kept resident, not
-	// a UI texture, with mips, of power-of-two sides as built, and with more mips than always stay.
-	const bool bPowerOfTwo = (IsRegistryPowerOfTwo(SourceX) && IsRegistryPowerOfTwo(SourceY)) || PowerOfTwoMode != ETexturePowerOfTwoSetting::None;
-	Out.bStreaming = !bVirtual && !bNeverStream && LODGroup != TEXTUREGROUP_UI && NumMips > 1 && bPowerOfTwo && NumMipsAllowed > UTexture::GetStaticMinTextureResidentMipCount();
-	return true;
+	FRegistryTagLookups Lookups;
+	return EstimateRegistryTexture(AssetData, LODSettings, Lookups, Out);
 }
 
 FKestraneQORINRegistryTextureEstimateResult KestraneQORIN::EstimateTexturesFromRegistry(float MinSizeMB, int32 MaxEntries, EKestraneQORINAuditRows Rows)
@@ -306,9 +398,10 @@ FKestraneQORINRegistryTextureEstimateResult KestraneQORIN::EstimateTexturesFromR
 	Result.NumScanned = Assets.Num();
 
 	FKestraneQORINTextureTagEstimate Figures;
+	FRegistryTagLookups Lookups;
 	for (const FAssetData& AssetData : Assets)
 	{
-		if (!EstimateTextureFromTags(AssetData, LODSettings, Figures))
+		if (!EstimateRegistryTexture(AssetData, LODSettings, Lookups, Figures))
 		{
 			++Estimate.NumWithoutUsableTags;
 			continue;

@@ -126,6 +126,10 @@ UEnum::UEnum(const TCHAR* InName, const TCHAR* InPackageName, ECppForm InCppForm
 		Names.Add(FName(Entry.Name));
 		Values.Add(Entry.Value);
 	}
+	for (int32 Index = 0; Index < Names.Num(); ++Index)
+	{
+		ShortNames.Add(FName(*GetNameStringByIndex(Index)));
+	}
 }
 
 FString UEnum::GetNameStringByValue(int64 InValue) const
@@ -151,11 +155,16 @@ FString UEnum::GetNameStringByIndex(int32 InIndex) const
 
 int64 UEnum::GetValueByNameString(const FString& SearchString, EGetByNameFlags /*Flags*/) const
 {
-	// Names compare without regard to case; a text no name was ever made of names no entry.
+	// Names compare without regard to case. A text no name was ever made of finds none, and must
+	// not match an entry named None.
 	const FName Wanted(*SearchString, FNAME_Find);
+	if (Wanted.IsNone() && !SearchString.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+	{
+		return INDEX_NONE;
+	}
 	for (int32 Index = 0; Index < Names.Num(); ++Index)
 	{
-		if ((!Wanted.IsNone() && Names[Index] == Wanted) || (CppForm != ECppForm::Regular && SearchString.Equals(GetNameStringByIndex(Index), ESearchCase::IgnoreCase)))
+		if (Names[Index] == Wanted || ShortNames[Index] == Wanted)
 		{
 			return Values[Index];
 		}

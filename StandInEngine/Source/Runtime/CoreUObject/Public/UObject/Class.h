@@ -173,6 +173,8 @@ public:
 private:
 	ECppForm CppForm = ECppForm::Regular;
 	TArray<FName> Names;
+	// Names without an "EnumName::" prefix, beside Names.
+	TArray<FName> ShortNames;
 	TArray<int64> Values;
 };
 
