@@ -309,6 +309,7 @@ TEST_F(RegistryTextureEstimate, OnASampleOfRealisticRecordsTheTotalIsWithinThree
 	const double EstimateMB = (double)KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::Listed).Textures.TotalBytes / 1048576.0;
 	const double LoadingMB = LoadingTotalMB();
 	ASSERT_GT(LoadingMB, 1.0);
+	std::printf("sample project: estimate %.2f MB, loading %.2f MB, ratio %.3f\n", EstimateMB, LoadingMB, EstimateMB / LoadingMB);
 	EXPECT_NEAR(EstimateMB / LoadingMB, 1.0, 0.03) << "estimate " << EstimateMB << " MB, loading " << LoadingMB << " MB";
 }
 
