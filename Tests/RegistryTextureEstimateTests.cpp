@@ -12,7 +12,6 @@
 #include "Support/ContentFixture.h"
 #include "Support/FileContent.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -398,7 +397,12 @@ namespace
 
 	int64 FullChainBytes(const FPixelFormatInfo& Info, int32 X, int32 Y)
 	{
-		return (int64)Info.Get2DTextureSizeInBytes((uint32)X, (uint32)Y, (uint32)(std::floor(std::log2(X > Y ? X : Y)) + 1));
+		uint32 NumMips = 1;
+		for (int32 Largest = X > Y ? X : Y; Largest > 1; Largest /= 2)
+		{
+			++NumMips;
+		}
+		return (int64)Info.Get2DTextureSizeInBytes((uint32)X, (uint32)Y, NumMips);
 	}
 
 	// The listing as a project: each row a record with the engine's figure as its loaded measure
