@@ -1,5 +1,5 @@
 // KestraneQORINBenchmarks [google benchmark flags]
-// KestraneQORINBenchmarks --peak-memory N [TextureAudit|TextureAuditAllRows|FullReport|FullReportAllRows]
+// KestraneQORINBenchmarks --peak-memory N [TextureAudit|TextureAuditAllRows|FullReport|FullReportAllRows|RegistryEstimate|LoadingAuditFromDisk]
 // KestraneQORINBenchmarks --malloc-defaults [google benchmark flags]
 #include "AuditBenchmarks.h"
 #include "BenchmarkContent.h"

@@ -4,6 +4,7 @@
 #include "BenchmarkContent.h"
 #include "BenchmarkSupport.h"
 #include "KestraneQORINSubsystem.h"
+#include "RegistryEstimateBenchmarks.h"
 
 #include <cstdio>
 #include <cstring>
@@ -24,13 +25,17 @@ namespace KestraneQORINBench
 
 	int RunPeakMemory(int64 NumRecords, const char* Suite)
 	{
+		if (IsRegistryPeakMemorySuite(Suite))
+		{
+			return RunRegistryPeakMemory(NumRecords, Suite);
+		}
 		const bool bTextureAudit = std::strcmp(Suite, "TextureAudit") == 0;
 		const bool bTextureAuditAllRows = std::strcmp(Suite, "TextureAuditAllRows") == 0;
 		const bool bFullReport = std::strcmp(Suite, "FullReport") == 0;
 		const bool bFullReportAllRows = std::strcmp(Suite, "FullReportAllRows") == 0;
 		if (!bTextureAudit && !bTextureAuditAllRows && !bFullReport && !bFullReportAllRows)
 		{
-			std::fprintf(stderr, "unknown suite %s: TextureAudit, TextureAuditAllRows, FullReport or FullReportAllRows\n", Suite);
+			std::fprintf(stderr, "unknown suite %s: TextureAudit, TextureAuditAllRows, FullReport, FullReportAllRows, RegistryEstimate or LoadingAuditFromDisk\n", Suite);
 			return 2;
 		}
 

@@ -86,16 +86,8 @@ namespace
 	template <typename VisitorType>
 	int32 ScanAssetsOfClass(const TCHAR* ClassName, UClass* Class, const FText& ProgressText, VisitorType&& Visit)
 	{
-		IAssetRegistry& AssetRegistry = GetAuditedAssetRegistry();
-
-		FTopLevelAssetPath ClassPath;
-		ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(ClassName));
-		FARFilter Filter;
-		Filter.ClassPaths.Add(ClassPath);
-		Filter.bRecursiveClasses = true;
-
 		TArray<FAssetData> Assets;
-		AssetRegistry.GetAssets(Filter, Assets, true);
+		KestraneQORIN::ListAssetsOfClass(ClassName, false, Assets);
 
 		FScopedSlowTask SlowTask((float)Assets.Num(), ProgressText);
 		SlowTask.MakeDialogDelayed(1.0f);
@@ -114,6 +106,17 @@ namespace
 		return Assets.Num();
 	}
 } // namespace
+
+void KestraneQORIN::ListAssetsOfClass(const TCHAR* ClassName, bool bOnDiskTagsOnly, TArray<FAssetData>& OutAssets)
+{
+	FTopLevelAssetPath ClassPath;
+	ClassPath.TrySetPath(FName(TEXT("/Script/Engine")), FName(ClassName));
+	FARFilter Filter;
+	Filter.ClassPaths.Add(ClassPath);
+	Filter.bRecursiveClasses = true;
+	Filter.bIncludeOnlyOnDiskAssets = bOnDiskTagsOnly;
+	GetAuditedAssetRegistry().GetAssets(Filter, OutAssets, true);
+}
 
 FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, int32 MaxEntries, EKestraneQORINAuditRows Rows)
 {

@@ -1,6 +1,7 @@
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "Modules/ModuleManager.h"
 #include "StandIn/AssetRegistryContent.h"
+#include "StandIn/PackageStore.h"
 #include "UObject/Class.h"
 
 namespace
@@ -42,13 +43,33 @@ namespace
 	public:
 		virtual bool GetAssets(const FARFilter& Filter, TArray<FAssetData>& OutAssetData, bool bSkipARFilteredAssets) const override
 		{
+			const int32 FirstAdded = OutAssetData.Num();
+			GetAssetsOnDisk(Filter, OutAssetData, bSkipARFilteredAssets);
+			// As the engine, a loaded asset's record then carries what the object says now,
+			// unless the query wants the disk only.
+			if (!Filter.bIncludeOnlyOnDiskAssets && InMemoryTags != nullptr)
+			{
+				for (int32 Index = FirstAdded; Index < OutAssetData.Num(); ++Index)
+				{
+					FAssetData& AssetData = OutAssetData[Index];
+					if (const UObject* Object = StandIn::FPackageStore::FindObject(AssetData.PackageName, AssetData.AssetName))
+					{
+						AssetData.TagsAndValues = InMemoryTags(*Object, AssetData.TagsAndValues);
+					}
+				}
+			}
+			return true;
+		}
+
+		void GetAssetsOnDisk(const FARFilter& Filter, TArray<FAssetData>& OutAssetData, bool bSkipARFilteredAssets) const
+		{
 			// A discovery in progress has gathered the first half of the records only.
 			const int32 NumGathered = bInitialSearchCompleted ? Records.Num() : Records.Num() / 2;
 			const bool bSkipSome = bSkipARFilteredAssets && NumFiltered > 0;
 			if (Filter.ClassPaths.IsEmpty() && !bSkipSome && NumGathered == Records.Num())
 			{
 				OutAssetData.Append(Records);
-				return true;
+				return;
 			}
 			const TArray<FTopLevelAssetPath> Wanted = Filter.bRecursiveClasses ? WithDerivedClasses(Filter.ClassPaths) : Filter.ClassPaths;
 			const bool bAnyClass = Filter.ClassPaths.IsEmpty();
@@ -59,7 +80,6 @@ namespace
 					OutAssetData.Add(Records[Index]);
 				}
 			}
-			return true;
 		}
 
 		virtual void SearchAllAssets(bool bSynchronousSearch) override
@@ -103,6 +123,7 @@ namespace
 		bool bDeferGather = false;
 		// A deferred registry's first search has started its gather.
 		bool bGatherStarted = false;
+		StandIn::FInMemoryTagsFn InMemoryTags = nullptr;
 		// As in the engine, the initial search counts as completed until one starts.
 		bool bInitialSearchCompleted = true;
 	};
@@ -139,6 +160,11 @@ void StandIn::FAssetRegistryContent::AddAsset(const FAssetData& AssetData, bool 
 	{
 		Registry.Add(AssetData, bFiltered);
 	}
+}
+
+void StandIn::FAssetRegistryContent::SetInMemoryTags(FInMemoryTagsFn InMemoryTags)
+{
+	UE::AssetRegistry::Private::FAssetRegistryImpl::Get().InMemoryTags = InMemoryTags;
 }
 
 void StandIn::FAssetRegistryContent::Reserve(int32 NumAssets)

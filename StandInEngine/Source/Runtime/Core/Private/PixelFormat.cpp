@@ -1,5 +1,8 @@
 #include "PixelFormat.h"
 
+#include "Misc/AssertionMacros.h"
+#include "Misc/CString.h"
+
 namespace
 {
 	// Identifiers indexed by value; every format the enum declares.
@@ -190,4 +193,17 @@ uint64 FPixelFormatInfo::Get2DTextureSizeInBytes(uint32 InWidth, uint32 InHeight
 		Bytes += Get2DImageSizeInBytes(MipWidth > 1 ? MipWidth : 1, MipHeight > 1 ? MipHeight : 1);
 	}
 	return Bytes;
+}
+
+EPixelFormat GetPixelFormatFromString(const TCHAR* InPixelFormatStr)
+{
+	check(InPixelFormatStr != nullptr);
+	for (int32 Index = 0; Index < NumPixelFormatNames; ++Index)
+	{
+		if (FCString::Stricmp(PixelFormatNames[Index], InPixelFormatStr) == 0)
+		{
+			return (EPixelFormat)Index;
+		}
+	}
+	return PF_Unknown;
 }

@@ -111,3 +111,8 @@ struct FPixelFormatInfo
 };
 
 extern CORE_API FPixelFormatInfo GPixelFormats[PF_MAX];
+
+// The format whose identifier is the text, ignoring case ("PF_DXT1", "pf_dxt1"); PF_Unknown for
+// any other text. It takes the identifier, not the short name a format's info carries ("DXT1"
+// gives PF_Unknown). The text must not be null.
+CORE_API EPixelFormat GetPixelFormatFromString(const TCHAR* InPixelFormatStr);

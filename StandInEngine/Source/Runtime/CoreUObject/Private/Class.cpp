@@ -126,6 +126,10 @@ UEnum::UEnum(const TCHAR* InName, const TCHAR* InPackageName, ECppForm InCppForm
 		Names.Add(FName(Entry.Name));
 		Values.Add(Entry.Value);
 	}
+	for (int32 Index = 0; Index < Names.Num(); ++Index)
+	{
+		ShortNames.Add(FName(*GetNameStringByIndex(Index)));
+	}
 }
 
 FString UEnum::GetNameStringByValue(int64 InValue) const
@@ -147,4 +151,23 @@ FString UEnum::GetNameStringByIndex(int32 InIndex) const
 	}
 	const int32 Colons = Name.Find(FString(TEXT("::")), ESearchCase::CaseSensitive);
 	return Colons == INDEX_NONE ? Name : Name.Mid(Colons + 2);
+}
+
+int64 UEnum::GetValueByNameString(const FString& SearchString, EGetByNameFlags /*Flags*/) const
+{
+	// Names compare without regard to case. A text no name was ever made of finds none, and must
+	// not match an entry named None.
+	const FName Wanted(*SearchString, FNAME_Find);
+	if (Wanted.IsNone() && !SearchString.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+	{
+		return INDEX_NONE;
+	}
+	for (int32 Index = 0; Index < Names.Num(); ++Index)
+	{
+		if (Names[Index] == Wanted || ShortNames[Index] == Wanted)
+		{
+			return Values[Index];
+		}
+	}
+	return INDEX_NONE;
 }

@@ -11,9 +11,13 @@
 #include "ProjectDescription.h"
 #include "StandIn/AssetContentSeam.h"
 #include "StandIn/AssetRegistryContent.h"
+#include "StandIn/AssetTags.h"
+#include "StandIn/DeviceProfileContent.h"
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -185,6 +189,99 @@ namespace
 		}
 	}
 
+	// The texture tags the plugin may read, in the names the engine writes them under.
+	struct FTextureTagNames
+	{
+		FName Dimensions{TEXT("Dimensions")};
+		FName Format{TEXT("Format")};
+		FName LODGroup{TEXT("LODGroup")};
+		FName LODBias{TEXT("LODBias")};
+		FName NeverStream{TEXT("NeverStream")};
+		FName VirtualTextureStreaming{TEXT("VirtualTextureStreaming")};
+		FName MipGenSettings{TEXT("MipGenSettings")};
+		FName MaxTextureSize{TEXT("MaxTextureSize")};
+		FName PowerOfTwoMode{TEXT("PowerOfTwoMode")};
+	};
+
+	const FTextureTagNames& TagNames()
+	{
+		static const FTextureTagNames Names;
+		return Names;
+	}
+
+	// What a 2D texture's last save wrote from the record's own fields: its source size, the
+	// format it was built in, its group, and the defaults of the settings a record does not give.
+	FAssetDataTagMapSharedView TagsFromFields(const FAssetRecord& Record)
+	{
+		const FTextureTagNames& Names = TagNames();
+		const TArray<FName> TagNameList = {Names.Dimensions,     Names.Format,         Names.LODGroup,      Names.LODBias, Names.NeverStream, Names.VirtualTextureStreaming,
+		                                   Names.MipGenSettings, Names.MaxTextureSize, Names.PowerOfTwoMode};
+		const TArray<FString> Values = {FString::Printf(TEXT("%dx%d"), Record.SizeX, Record.SizeY),
+		                                FProjectContent::GetFormatTagText((EPixelFormat)Record.PixelFormat),
+		                                FString(UTexture::GetTextureGroupString((TextureGroup)Record.LODGroup)),
+		                                FString(TEXT("0")),
+		                                FString(TEXT("False")),
+		                                FString(TEXT("False")),
+		                                FString(TEXT("TMGS_FromTextureGroup")),
+		                                FString(TEXT("0")),
+		                                FString(TEXT("None"))};
+		return FAssetTagsSeam::MakeTags(TagNameList, Values);
+	}
+
+	FAssetDataTagMapSharedView TagsOfRecord(const FAssetRecord& Record, bool bIsTexture2D)
+	{
+		switch (Record.TagsKind)
+		{
+		case FAssetRecord::ETags::FromFields:
+			return bIsTexture2D ? TagsFromFields(Record) : FAssetDataTagMapSharedView();
+		case FAssetRecord::ETags::None:
+			return FAssetDataTagMapSharedView();
+		case FAssetRecord::ETags::Given:
+			break;
+		}
+		TArray<FName> Names;
+		for (const FString& Name : Record.TagNames)
+		{
+			Names.Add(FName(*Name));
+		}
+		return FAssetTagsSeam::MakeTags(Names, Record.TagValues);
+	}
+
+	// A loaded texture's tags are its current ones: its format is what it holds now (a compiling
+	// texture's placeholder's, none without platform data); the saved ones stand for the rest.
+	FAssetDataTagMapSharedView InMemoryTags(const UObject& Object, const FAssetDataTagMapSharedView& OnDisk)
+	{
+		const UTexture2D* Texture = Cast<UTexture2D>(&Object);
+		if (Texture == nullptr)
+		{
+			return OnDisk;
+		}
+		// A project holds few distinct saved tag sets and formats, so each pair is made once.
+		static std::map<std::pair<const void*, EPixelFormat>, FAssetDataTagMapSharedView> Made;
+		FAssetDataTagMapSharedView& Live = Made[{FAssetTagsSeam::GetSharedMap(OnDisk), Texture->GetPixelFormat()}];
+		if (FAssetTagsSeam::GetSharedMap(Live) != nullptr)
+		{
+			return Live;
+		}
+		TArray<FName> Names;
+		TArray<FString> Values;
+		FAssetTagsSeam::ReadTags(OnDisk, Names, Values);
+		const FName Format = TagNames().Format;
+		const FString Current = FProjectContent::GetFormatTagText(Texture->GetPixelFormat());
+		const int32 Index = Names.Find(Format);
+		if (Index == INDEX_NONE)
+		{
+			Names.Add(Format);
+			Values.Add(Current);
+		}
+		else
+		{
+			Values[Index] = Current;
+		}
+		Live = FAssetTagsSeam::MakeTags(Names, Values);
+		return Live;
+	}
+
 	void Reserve(size_t NumMore)
 	{
 		std::vector<FStoredRecord>& Records = StoredRecords();
@@ -212,7 +309,10 @@ void StandIn::FProjectContent::AddAsset(const FAssetRecord& Record)
 	                                Record.PixelFormat, Record.LODGroup, (uint8)NumMips, (uint8)Record.LODBias, Record.bTwoSided, bCompiledOnLoad, Record.bNeverStream,
 	                                Record.bVirtual});
 
-	FAssetRegistryContent::AddAsset(FAssetData(Split.PackageName, PackagePathOf(Split.Package), Split.AssetName, Listed.Path), Record.bFiltered);
+	FAssetData AssetData(Split.PackageName, PackagePathOf(Split.Package), Split.AssetName, Listed.Path);
+	AssetData.TagsAndValues = TagsOfRecord(Record, Listed.Class != nullptr && Listed.Class->IsChildOf(UTexture2D::StaticClass()));
+	FAssetRegistryContent::SetInMemoryTags(&InMemoryTags);
+	FAssetRegistryContent::AddAsset(AssetData, Record.bFiltered);
 	FPackageStore::AddObject(Split.PackageName, Split.AssetName, LoadsAs.Class, Record.PackageState, &PopulateObject, Cookie);
 }
 
@@ -242,8 +342,46 @@ void StandIn::FProjectContent::AddAssets(const StandInAssetsJson::FProjectDesc& 
 		Record.LODBias = Desc.LODBias;
 		Record.bTwoSided = Desc.bTwoSided;
 		Record.BlendMode = Desc.BlendMode;
+		Record.TagsKind = (FAssetRecord::ETags)Desc.TagsKind;
+		Record.TagNames.Reset();
+		Record.TagValues.Reset();
+		for (const auto& [Name, Value] : Desc.Tags)
+		{
+			Record.TagNames.Add(FString(StringConv::Utf8ToUtf16(Name)));
+			Record.TagValues.Add(FString(StringConv::Utf8ToUtf16(Value)));
+		}
 		AddAsset(Record);
 	}
+	for (const StandInAssetsJson::FTextureLODGroupDesc& Desc : Project.TextureLODGroups)
+	{
+		FTextureLODGroup Group = FDeviceProfileContent::GetTextureLODGroup((TextureGroup)Desc.Group);
+		const auto Override = [](int32& Setting, int32 Given)
+		{
+			if (Given != -1)
+			{
+				Setting = Given;
+			}
+		};
+		Override(Group.LODBias, Desc.LODBias);
+		Override(Group.LODBias_VT, Desc.LODBias_VT);
+		Override(Group.MinLODSize, Desc.MinLODSize);
+		Override(Group.MaxLODSize, Desc.MaxLODSize);
+		Override(Group.MaxLODSize_VT, Desc.MaxLODSize_VT);
+		if (Desc.MipGenSettings != -1)
+		{
+			Group.MipGenSettings = (TextureMipGenSettings)Desc.MipGenSettings;
+		}
+		FDeviceProfileContent::SetTextureLODGroup(Group);
+	}
+}
+
+FString StandIn::FProjectContent::GetFormatTagText(EPixelFormat Format)
+{
+	if (Format == PF_Unknown)
+	{
+		return FString(TEXT("unknown"));
+	}
+	return FString(GPixelFormats[Format].Name);
 }
 
 UObject* StandIn::FProjectContent::FindLoadedObject(const FString& ObjectPath)
@@ -261,5 +399,6 @@ void StandIn::FProjectContent::Reset()
 {
 	FPackageStore::Reset();
 	FAssetRegistryContent::Reset();
+	FDeviceProfileContent::ResetTextureLODGroups();
 	std::vector<FStoredRecord>().swap(StoredRecords());
 }

@@ -63,6 +63,7 @@ namespace StandInAssetsJson
 			Virtual,
 			PayloadBytes,
 			LODBias,
+			Tags,
 			TwoSided,
 			BlendMode,
 			Unknown,
@@ -102,6 +103,7 @@ namespace StandInAssetsJson
 		    {"virtual", EField::Virtual, EFieldScope::Texture},
 		    {"payloadBytes", EField::PayloadBytes, EFieldScope::Texture},
 		    {"lodBias", EField::LODBias, EFieldScope::Texture},
+		    {"tags", EField::Tags, EFieldScope::Texture},
 		    {"twoSided", EField::TwoSided, EFieldScope::Material},
 		    {"blendMode", EField::BlendMode, EFieldScope::Material},
 		};
@@ -195,6 +197,9 @@ namespace StandInAssetsJson
 			bool ReadRecordField(const FMember& Member, FAssetRecordDesc& Record);
 			bool ReadResourceSize(const FMember& Member, FAssetRecordDesc& Record);
 			bool ValidateTextureBuild(const FAssetRecordDesc& Record);
+			bool ReadTags(const FMember& Member, FAssetRecordDesc& Record);
+			bool ReadTextureLODGroups();
+			bool ReadTextureLODGroup(const FToken& First);
 			bool ReadResourceAmounts(std::string_view ModeName, FResourceAmountsDesc& Out);
 			bool ReadBool(const FToken& Value, std::string_view FieldName, bool& Out);
 			bool ReadWholeNumber(const FToken& Value, std::string_view FieldName, int64_t Min, int64_t Max, int64_t& Out);
@@ -213,6 +218,7 @@ namespace StandInAssetsJson
 			Json::FLexer Lexer;
 			std::string Scratch;
 			std::vector<FAssetRecordDesc> Assets;
+			std::vector<FTextureLODGroupDesc> TextureLODGroups;
 			FObjectPathSet SeenPaths;
 			Json::FSyntaxError UnexpectedSyntaxError;
 			std::vector<FMember> Members;
@@ -248,9 +254,25 @@ namespace StandInAssetsJson
 					continue;
 				}
 				const std::string_view Key = Json::GetStringValue(Token, Scratch);
+				if (Key == "textureLODGroups")
+				{
+					if (!NextToken(Token) || !NextToken(Token))
+					{
+						return false;
+					}
+					if (Token.Kind != ETokenKind::ArrayStart)
+					{
+						return FailFile("field \"textureLODGroups\": expected an array of texture group settings, found " + DescribeValue(Token));
+					}
+					if (!ReadTextureLODGroups())
+					{
+						return false;
+					}
+					continue;
+				}
 				if (Key != "assets")
 				{
-					return FailFile("field " + Quote(Key) + ": unknown top-level field; the file holds only \"assets\"");
+					return FailFile("field " + Quote(Key) + ": unknown top-level field; the file holds \"assets\" and \"textureLODGroups\"");
 				}
 				if (!NextToken(Token) || !NextToken(Token))
 				{
@@ -272,6 +294,7 @@ namespace StandInAssetsJson
 			}
 
 			Out.Assets = std::move(Assets);
+			Out.TextureLODGroups = std::move(TextureLODGroups);
 			return true;
 		}
 
@@ -550,6 +573,8 @@ namespace StandInAssetsJson
 				return true;
 			case EField::ResourceSize:
 				return ReadResourceSize(Member, Record);
+			case EField::Tags:
+				return ReadTags(Member, Record);
 			}
 			return true;
 		}
@@ -571,6 +596,156 @@ namespace StandInAssetsJson
 			{
 				return FailField("lodBias", "drops every one of the texture's " + std::to_string(NumMips) + " mips; expected at most " + std::to_string(NumMips - 1));
 			}
+			return true;
+		}
+
+		bool FAssetsJsonReader::ReadTags(const FMember& Member, FAssetRecordDesc& Record)
+		{
+			if (Member.Value.Kind == ETokenKind::Null)
+			{
+				Record.TagsKind = FAssetRecordDesc::ETags::None;
+				return true;
+			}
+			if (Member.Value.Kind != ETokenKind::ObjectStart)
+			{
+				return FailField("tags", "expected an object of tag names and texts, or null, found " + DescribeValue(Member.Value));
+			}
+			Record.TagsKind = FAssetRecordDesc::ETags::Given;
+			Lexer.Seek(Member.AfterValueStart);
+			FToken Token;
+			for (;;)
+			{
+				if (!NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind == ETokenKind::ObjectEnd)
+				{
+					return true;
+				}
+				if (Token.Kind == ETokenKind::Comma)
+				{
+					continue;
+				}
+				std::string Name(Json::GetStringValue(Token, Scratch));
+				if (!NextToken(Token) || !NextToken(Token))
+				{
+					return false;
+				}
+				// A registry record holds text only; what the text says is for its reader to judge.
+				if (Token.Kind != ETokenKind::String)
+				{
+					return FailField("tags." + Name, "expected a string, the text the engine wrote, found " + DescribeValue(Token));
+				}
+				for (const auto& Earlier : Record.Tags)
+				{
+					if (Earlier.first == Name)
+					{
+						return FailField("tags." + Name, "given twice; a record holds one text a tag");
+					}
+				}
+				Record.Tags.emplace_back(std::move(Name), std::string(Json::GetStringValue(Token, Scratch)));
+			}
+		}
+
+		bool FAssetsJsonReader::ReadTextureLODGroups()
+		{
+			FToken Token;
+			for (;;)
+			{
+				if (!NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind == ETokenKind::ArrayEnd)
+				{
+					return true;
+				}
+				if (Token.Kind != ETokenKind::Comma && !ReadTextureLODGroup(Token))
+				{
+					return false;
+				}
+			}
+		}
+
+		// One group as DefaultDeviceProfiles.ini writes it: {"Group": "TEXTUREGROUP_World",
+		// "LODBias": 1, "MaxLODSize": 2048, "MipGenSettings": "TMGS_NoMipmaps", ...}.
+		bool FAssetsJsonReader::ReadTextureLODGroup(const FToken& First)
+		{
+			const std::string Where = "textureLODGroups[" + std::to_string(TextureLODGroups.size()) + "]";
+			if (First.Kind != ETokenKind::ObjectStart)
+			{
+				return FailFile(Where + ": expected an object, found " + DescribeValue(First));
+			}
+			FTextureLODGroupDesc Desc;
+			bool bSawGroup = false;
+			FToken Token;
+			for (;;)
+			{
+				if (!NextToken(Token))
+				{
+					return false;
+				}
+				if (Token.Kind == ETokenKind::ObjectEnd)
+				{
+					break;
+				}
+				if (Token.Kind == ETokenKind::Comma)
+				{
+					continue;
+				}
+				const std::string Key(Json::GetStringValue(Token, Scratch));
+				if (!NextToken(Token) || !NextToken(Token))
+				{
+					return false;
+				}
+				const std::string Field = Where + "." + Key;
+				int64_t Number = 0;
+				if (Key == "Group" || Key == "MipGenSettings")
+				{
+					const bool bGroup = Key == "Group";
+					int32_t Found = 0;
+					if (Token.Kind != ETokenKind::String || !(bGroup ? FindTextureGroupByName : FindMipGenSettingsByName)(Json::GetStringValue(Token, Scratch), Found))
+					{
+						return FailFile(Field + ": expected " +
+						                (bGroup ? "a texture group name such as \"TEXTUREGROUP_World\"" : "a mip generation name such as \"TMGS_NoMipmaps\"") + ", found " +
+						                DescribeValue(Token));
+					}
+					if (bGroup)
+					{
+						Desc.Group = static_cast<uint8_t>(Found);
+						bSawGroup = true;
+					}
+					else
+					{
+						Desc.MipGenSettings = Found;
+					}
+					continue;
+				}
+				int32_t* Target = Key == "LODBias"         ? &Desc.LODBias
+				                  : Key == "LODBias_VT"    ? &Desc.LODBias_VT
+				                  : Key == "MinLODSize"    ? &Desc.MinLODSize
+				                  : Key == "MaxLODSize"    ? &Desc.MaxLODSize
+				                  : Key == "MaxLODSize_VT" ? &Desc.MaxLODSize_VT
+				                                           : nullptr;
+				if (Target == nullptr)
+				{
+					return FailFile(Field + ": unknown field; a group takes Group, LODBias, LODBias_VT, MinLODSize, MaxLODSize, MaxLODSize_VT and MipGenSettings");
+				}
+				const bool bBias = Target == &Desc.LODBias || Target == &Desc.LODBias_VT;
+				const int64_t Min = bBias ? -32 : (Target == &Desc.MaxLODSize_VT ? 0 : 1);
+				const int64_t Max = bBias ? 32 : 16384;
+				if (Token.Kind != ETokenKind::Number || !Json::ParseWholeNumber(Token.Raw, Min, Max, Number))
+				{
+					return FailFile(Field + ": expected " + WholeNumberRange(Min, Max) + ", found " + DescribeValue(Token));
+				}
+				*Target = static_cast<int32_t>(Number);
+			}
+			if (!bSawGroup)
+			{
+				return FailFile(Where + ": field \"Group\": required");
+			}
+			TextureLODGroups.push_back(Desc);
 			return true;
 		}
 

@@ -173,6 +173,14 @@ namespace StandInAssetsJson
 		    {"BLEND_ColoredTransmittanceOnly", 4},
 		};
 
+		// TextureMipGenSettings names, indexed by value.
+		constexpr const char* MipGenSettingsNames[] = {
+		    "TMGS_FromTextureGroup",  "TMGS_SimpleAverage", "TMGS_Sharpen0", "TMGS_Sharpen1", "TMGS_Sharpen2", "TMGS_Sharpen3",  "TMGS_Sharpen4",
+		    "TMGS_Sharpen5",          "TMGS_Sharpen6",      "TMGS_Sharpen7", "TMGS_Sharpen8", "TMGS_Sharpen9", "TMGS_Sharpen10", "TMGS_NoMipmaps",
+		    "TMGS_LeaveExistingMips", "TMGS_Blur1",         "TMGS_Blur2",    "TMGS_Blur3",    "TMGS_Blur4",    "TMGS_Blur5",     "TMGS_Unfiltered",
+		    "TMGS_Angular",
+		};
+
 		using FNameMap = std::unordered_map<std::string_view, int32_t>;
 
 		FNameMap MapIndexedNames(std::span<const char* const> Names)
@@ -230,6 +238,12 @@ namespace StandInAssetsJson
 			}
 			return Names;
 		}();
+		return Find(Map, Name, OutValue);
+	}
+
+	bool FindMipGenSettingsByName(std::string_view Name, int32_t& OutValue)
+	{
+		static const FNameMap Map = MapIndexedNames(MipGenSettingsNames);
 		return Find(Map, Name, OutValue);
 	}
 } // namespace StandInAssetsJson

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The project the stand-in editor opens, as read from Assets.json: plain data, no engine types.
@@ -42,6 +43,17 @@ namespace StandInAssetsJson
 		bool bVirtual = false;     // "virtual": built as a virtual texture
 		int64_t PayloadBytes = -1; // "payloadBytes": a virtual texture's tile payload at its LOD bias; -1 (absent) to sum its mips
 		int32_t LODBias = 0;       // "lodBias": mips the LOD settings drop once it is built
+		// "tags": absent, the tags the engine would have written at the last save, from the fields
+		// above; null, none (a cooked package, or one saved before the tags existed); an object,
+		// those names and texts, in file order, whatever they say.
+		enum class ETags : uint8_t
+		{
+			FromFields,
+			None,
+			Given,
+		};
+		ETags TagsKind = ETags::FromFields;
+		std::vector<std::pair<std::string, std::string>> Tags;
 
 		// Material fields (classes derived from Material)
 		bool bTwoSided = false;
@@ -50,9 +62,25 @@ namespace StandInAssetsJson
 		bool operator==(const FAssetRecordDesc&) const = default;
 	};
 
+	// "textureLODGroups": one texture group of the active device profile as the project sets it;
+	// a field left out keeps the engine's default for the group (-1 here).
+	struct FTextureLODGroupDesc
+	{
+		uint8_t Group = 0;
+		int32_t LODBias = -1;
+		int32_t LODBias_VT = -1;
+		int32_t MinLODSize = -1;
+		int32_t MaxLODSize = -1;
+		int32_t MaxLODSize_VT = -1;
+		int32_t MipGenSettings = -1;
+
+		bool operator==(const FTextureLODGroupDesc&) const = default;
+	};
+
 	struct FProjectDesc
 	{
 		std::vector<FAssetRecordDesc> Assets; // in the order the registry returns them
+		std::vector<FTextureLODGroupDesc> TextureLODGroups;
 
 		bool operator==(const FProjectDesc&) const = default;
 	};

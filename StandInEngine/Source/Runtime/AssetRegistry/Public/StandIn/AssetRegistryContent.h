@@ -5,11 +5,19 @@
 #include "CoreMinimal.h"
 #include "AssetRegistry/AssetData.h"
 
+class UObject;
+
 namespace StandIn
 {
+	// The tags a loaded object gives now, from the object and its record's saved tags.
+	typedef FAssetDataTagMapSharedView (*FInMemoryTagsFn)(const UObject& Object, const FAssetDataTagMapSharedView& OnDisk);
+
 	class ASSETREGISTRY_API FAssetRegistryContent
 	{
 	public:
+		// How a query that does not ask for disk only gets a loaded asset's tags, as the engine
+		// asks the object; without it, records keep their saved tags.
+		static void SetInMemoryTags(FInMemoryTagsFn InMemoryTags);
 		// Queries return records in the order they were added. A filtered record is one the
 		// registry's own filtering hides: GetAssets returns it only when asked not to skip those.
 		static void AddAsset(const FAssetData& AssetData, bool bFiltered = false);

@@ -20,6 +20,9 @@ public:
 	TArray<FTopLevelAssetPath> ClassPaths;
 	// Also wants the classes derived from those in ClassPaths.
 	bool bRecursiveClasses = false;
+	// Only what is saved on disk: without it, a loaded asset's record carries the tags the object
+	// gives now (a compiling texture's are its placeholder's) instead of the saved ones.
+	bool bIncludeOnlyOnDiskAssets = false;
 
 	// The class filter by short name that 5.1 replaced with ClassPaths; the registry ignores it.
 	// Declared so that code still using it fails to build here, as it does against the engine.

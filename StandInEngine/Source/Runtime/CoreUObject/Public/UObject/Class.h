@@ -121,6 +121,12 @@ private:
 	FNativeFuncPtr Func = nullptr;
 };
 
+// How UEnum's lookups by name match; the stand-in has only the default.
+enum class EGetByNameFlags
+{
+	None = 0,
+};
+
 // A reflected enum: its entries' names and values in declaration order, hidden aliases included.
 class COREUOBJECT_API UEnum : public UField
 {
@@ -160,10 +166,15 @@ public:
 	// The first entry's name without an "EnumName::" prefix, or an empty string for an unknown value.
 	FString GetNameStringByValue(int64 InValue) const;
 	FString GetNameStringByIndex(int32 InIndex) const;
+	// The value of the entry whose full name ("ETexturePowerOfTwoSetting::None") or short name
+	// ("None") is the text, ignoring case; INDEX_NONE when none is.
+	int64 GetValueByNameString(const FString& SearchString, EGetByNameFlags Flags = EGetByNameFlags::None) const;
 
 private:
 	ECppForm CppForm = ECppForm::Regular;
 	TArray<FName> Names;
+	// Names without an "EnumName::" prefix, beside Names.
+	TArray<FName> ShortNames;
 	TArray<int64> Values;
 };
 

@@ -15,6 +15,9 @@ STANDIN_IMPLEMENT_CLASS(UShadowMapTexture2D, "ShadowMapTexture2D", "/Script/Engi
 STANDIN_IMPLEMENT_CLASS(UTextureCube, "TextureCube", "/Script/Engine", CLASS_Native | CLASS_Intrinsic)
 STANDIN_IMPLEMENT_CLASS(UStaticMesh, "StaticMesh", "/Script/Engine", CLASS_Native | CLASS_Intrinsic)
 
+// Set from [TextureStreaming] MinTextureResidentMipCount; the engine's default.
+int32 UTexture::GMinTextureResidentMipCount = 7;
+
 namespace
 {
 	// Every default texture the engine shows while a texture compiles is a 32x32 checkerboard of
@@ -68,8 +71,6 @@ void UTexture2D::StandInPostCompilation()
 	StandIn::FAssetContentSeam::LinkStreaming(*this, StandInStreamingIndexOnceBuilt());
 }
 #endif
-
-int32 UTexture::GMinTextureResidentMipCount = 7;
 
 int64 FTexturePlatformData::GetPayloadSize(int32 MipBias) const
 {

@@ -1,4 +1,5 @@
 #include "Engine/Texture.h"
+#include "UObject/Class.h"
 
 namespace
 {
@@ -80,4 +81,20 @@ const TCHAR* UTexture::GetTextureGroupString(TextureGroup InGroup)
 	// A value outside the enum reads as the default group.
 	const int32 Index = (int32)InGroup;
 	return Index >= 0 && Index < NumTextureGroupNames ? TextureGroupNames[Index] : TextureGroupNames[TEXTUREGROUP_World];
+}
+
+template <>
+UEnum* StaticEnum<TextureGroup>()
+{
+	static UEnum* Enum = []
+	{
+		TArray<UEnum::FStandInEntry> Entries;
+		for (int32 Index = 0; Index < NumTextureGroupNames; ++Index)
+		{
+			Entries.Add({TextureGroupNames[Index], Index});
+		}
+		Entries.Add({TEXT("TEXTUREGROUP_MAX"), TEXTUREGROUP_MAX});
+		return new UEnum(TEXT("TextureGroup"), TEXT("/Script/Engine"), UEnum::ECppForm::Regular, Entries);
+	}();
+	return Enum;
 }

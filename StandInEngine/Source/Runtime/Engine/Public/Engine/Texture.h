@@ -43,12 +43,12 @@ public:
 	// The mips the texture's LOD settings drop from the top for the running platform.
 	virtual int32 GetCachedLODBias() const override { return StandInCachedLODBias(); }
 
-	// How many mips every streamed texture keeps resident, so one with no more than this many
-	// has nothing to stream.
-	static FORCEINLINE int32 GetStaticMinTextureResidentMipCount() { return GMinTextureResidentMipCount; }
-
 	// The group's identifier, as TEXTUREGROUP_World; TEXTUREGROUP_World for a value that names no group.
 	static const TCHAR* GetTextureGroupString(TextureGroup InGroup);
+
+	// How many mips a streaming texture keeps resident at least ([TextureStreaming]
+	// MinTextureResidentMipCount, 7 by default): one with no more has nothing to stream.
+	static FORCEINLINE int32 GetStaticMinTextureResidentMipCount() { return GMinTextureResidentMipCount; }
 
 	// Whether the texture's settings let it stream at all. The engine does not export it, and the
 	// stand-in never defines it: it is declared only so that a call shows the engine's link error.

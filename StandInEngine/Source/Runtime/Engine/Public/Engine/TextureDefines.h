@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/ReflectedTypeAccessors.h"
 
 // The texture group a texture belongs to; the group's settings decide filtering and LOD bias.
 // Saved assets hold these numbers, so they never move.
@@ -74,3 +75,53 @@ enum TextureGroup : int
 	TEXTUREGROUP_Project32 = 65,
 	TEXTUREGROUP_MAX = 66,
 };
+
+// How a texture's mips are made; TMGS_FromTextureGroup takes its group's setting.
+enum TextureMipGenSettings : int
+{
+	TMGS_FromTextureGroup = 0,
+	TMGS_SimpleAverage = 1,
+	TMGS_Sharpen0 = 2,
+	TMGS_Sharpen1 = 3,
+	TMGS_Sharpen2 = 4,
+	TMGS_Sharpen3 = 5,
+	TMGS_Sharpen4 = 6,
+	TMGS_Sharpen5 = 7,
+	TMGS_Sharpen6 = 8,
+	TMGS_Sharpen7 = 9,
+	TMGS_Sharpen8 = 10,
+	TMGS_Sharpen9 = 11,
+	TMGS_Sharpen10 = 12,
+	TMGS_NoMipmaps = 13,
+	TMGS_LeaveExistingMips = 14,
+	TMGS_Blur1 = 15,
+	TMGS_Blur2 = 16,
+	TMGS_Blur3 = 17,
+	TMGS_Blur4 = 18,
+	TMGS_Blur5 = 19,
+	TMGS_Unfiltered = 20,
+	TMGS_Angular = 21,
+	TMGS_MAX = 22,
+};
+
+// Whether a texture's build takes its source to power-of-two sides.
+namespace ETexturePowerOfTwoSetting
+{
+	enum Type : int
+	{
+		None,
+		PadToPowerOfTwo,
+		PadToSquarePowerOfTwo,
+		StretchToPowerOfTwo,
+		StretchToSquarePowerOfTwo,
+		ResizeToSpecificResolution,
+	};
+} // namespace ETexturePowerOfTwoSetting
+
+// The reflected enums, as the generated code declares them for this module's UENUMs.
+template <>
+ENGINE_API UEnum* StaticEnum<TextureGroup>();
+template <>
+ENGINE_API UEnum* StaticEnum<TextureMipGenSettings>();
+template <>
+ENGINE_API UEnum* StaticEnum<ETexturePowerOfTwoSetting::Type>();

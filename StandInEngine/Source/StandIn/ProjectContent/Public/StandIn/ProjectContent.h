@@ -3,6 +3,7 @@
 // Stand-in only: the content of the project the editor has open. Each record is what the asset
 // registry lists and what its package loads into; the engine would find both on disk.
 #include "CoreMinimal.h"
+#include "PixelFormat.h"
 #include "StandIn/PackageStore.h"
 
 class UObject;
@@ -59,6 +60,18 @@ namespace StandIn
 		int64 PayloadBytes = -1;
 		// The mips the running platform's LOD settings drop from the top once it is built.
 		int32 LODBias = 0;
+		// The registry's tags for a 2D texture: those the engine would have written at its last
+		// save, from the fields above; none (a cooked package, or one saved before the tags
+		// existed); or the names and texts given, whatever they say.
+		enum class ETags : uint8
+		{
+			FromFields,
+			None,
+			Given,
+		};
+		ETags TagsKind = ETags::FromFields;
+		TArray<FString> TagNames{};
+		TArray<FString> TagValues{};
 
 		// For materials and material instances.
 		bool bTwoSided = false;
@@ -72,7 +85,7 @@ namespace StandIn
 		// Appends the record to the registry and describes its package. The class the package
 		// loads as must be a compiled-in class.
 		static void AddAsset(const FAssetRecord& Record);
-		// The records of an Assets.json, in their order.
+		// The records of an Assets.json, in their order, and its texture group settings.
 		static void AddAssets(const StandInAssetsJson::FProjectDesc& Project);
 
 		// The object a record's package loaded into, or null while it is not loaded.
@@ -80,7 +93,11 @@ namespace StandIn
 		// How many times LoadPackage was asked for the record's package.
 		static int32 GetLoadRequestCount(const FString& ObjectPath);
 
-		// Empties the registry, destroys every loaded object and forgets every record.
+		// The tag text the engine writes for the format: its short name, "unknown" for PF_Unknown.
+		static FString GetFormatTagText(EPixelFormat Format);
+
+		// Empties the registry, destroys every loaded object, forgets every record and puts the
+		// texture groups back to the engine's defaults.
 		static void Reset();
 	};
 } // namespace StandIn
