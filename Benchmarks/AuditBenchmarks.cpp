@@ -12,6 +12,7 @@
 #include "Editor.h"
 #include "Engine/Texture2D.h"
 #include "KestraneQORINSubsystem.h"
+#include "Misc/ScopedSlowTask.h"
 #include "Modules/ModuleManager.h"
 #include "ProfilingDebugging/ResourceSize.h"
 #include "StandIn/EditorLifecycle.h"
@@ -22,6 +23,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#define LOCTEXT_NAMESPACE "KestraneQORINBenchmarks"
 
 namespace KestraneQORINBench
 {
@@ -194,11 +197,12 @@ namespace KestraneQORINBench
 			SetSuiteCounters(State, State.range(0), 0);
 		}
 
-		// What the texture audit cannot avoid asking the engine: the scan floor, then on every
-		// texture its build finished, its measure (its own bytes where the estimate gives none, as
-		// the audit takes them), its streaming slot, group, sizes and pixel format, with nothing made
-		// of the answers but a sum. The audit asks sizes and format only of the rows it keeps, so
-		// this floor asks more than the audit must. Not inlined, so a profiler can single it out.
+		// What the texture audit cannot avoid asking the engine: the scan floor with the scan's
+		// progress frame on every record, then on every texture its build finished, its measure (its
+		// own bytes where the estimate gives none, as the audit takes them), its streaming slot,
+		// group, sizes and pixel format, with nothing made of the answers but a sum. The audit asks
+		// sizes and format only of the rows it keeps, so this floor asks more than the audit must.
+		// Not inlined, so a profiler can single it out.
 		[[gnu::noinline]] int64 EngineCallsFloorOnce(UClass* TextureClass)
 		{
 			IAssetRegistry& AssetRegistry = FModuleManager::Get().LoadModuleChecked<FAssetRegistryModule>(TEXT("AssetRegistry")).Get();
@@ -209,9 +213,12 @@ namespace KestraneQORINBench
 			Filter.bRecursiveClasses = true;
 			TArray<FAssetData> Assets;
 			AssetRegistry.GetAssets(Filter, Assets, true);
+			FScopedSlowTask SlowTask((float)Assets.Num(), LOCTEXT("FloorScanningTextures", "Scanning textures"));
+			SlowTask.MakeDialogDelayed(1.0f);
 			int64 Sum = 0;
 			for (const FAssetData& AssetData : Assets)
 			{
+				SlowTask.EnterProgressFrame(1.0f);
 				UObject* Object = AssetData.GetAsset();
 				if (Object == nullptr || !Object->IsA(TextureClass))
 				{
@@ -369,3 +376,5 @@ namespace KestraneQORINBench
 		}
 	}
 } // namespace KestraneQORINBench
+
+#undef LOCTEXT_NAMESPACE

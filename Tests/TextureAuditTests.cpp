@@ -214,6 +214,24 @@ TEST_F(TextureAudit, AFullRowListGivesItsLastPlaceToAnEqualSizeWhosePathSortsEar
 	                         }));
 }
 
+TEST_F(TextureAudit, ATieAtTheLastPlaceIsDecidedByItsOwnPathIgnoringCase)
+{
+	// Given one place, filled by T_M; a longer path that sorts after it ties and loses, then a
+	// shorter one that sorts before it only when case is ignored ties and wins
+	Subsystem->TextureAuditMaxEntries = 1;
+	Content::Add({
+	    Content::Texture(TEXT("/Game/Ties/T_M.T_M"), 2 * MiB),
+	    Content::Texture(TEXT("/Game/Ties/T_Z_AMuchLongerName.T_Z_AMuchLongerName"), 2 * MiB),
+	    Content::Texture(TEXT("/Game/Ties/t_a.t_a"), 2 * MiB),
+	    Content::Texture(TEXT("/Game/Ties/T_Y.T_Y"), 2 * MiB),
+	});
+
+	Subsystem->RunTextureAudit();
+
+	EXPECT_EQ(LineStartingWith("Textures >= "), "Textures >= 1.00 MB: 4");
+	EXPECT_EQ(TextureRows(), (std::vector<std::string>{"  2.00 MB | 1024x1024 | 5 | /Game/Ties/t_a.t_a"}));
+}
+
 TEST_F(TextureAudit, MeasuresBeyondFourGiBKeepEveryByte)
 {
 	StandIn::FAssetRecord Huge = Content::Texture(TEXT("/Game/Textures/T_Huge.T_Huge"), 5 * GiB);

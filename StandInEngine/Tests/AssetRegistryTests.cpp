@@ -4,6 +4,7 @@
 #include "Containers/StringConv.h"
 #include "Modules/ModuleManager.h"
 #include "StandIn/AssetRegistryContent.h"
+#include "UObject/SoftObjectPath.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -56,4 +57,36 @@ TEST(AssetRegistry, FilteredRecordsComeBackOnlyWhenTheQueryDoesNotSkipThem)
 		EXPECT_EQ(Names, Case.Expected);
 	}
 	StandIn::FAssetRegistryContent::Reset();
+}
+
+TEST(SoftObjectPath, AppendStringAddsWhatToStringGivesAfterWhatTheBufferHolds)
+{
+	struct FCase
+	{
+		const TCHAR* Package;
+		const TCHAR* Asset;
+		const TCHAR* SubPath;
+		const TCHAR* Before;
+		const char* Expected;
+	};
+	const FCase Cases[] = {
+	    {TEXT("/Game/P"), TEXT("A"), TEXT(""), TEXT(""), "/Game/P.A"},
+	    {TEXT("/Game/P"), TEXT("A"), TEXT(""), TEXT("/Game/Longer/Left.Over "), "/Game/Longer/Left.Over /Game/P.A"},
+	    {TEXT("/Game/P"), TEXT("A"), TEXT("Sub.Object"), TEXT(""), "/Game/P.A:Sub.Object"},
+	    {TEXT("/Game/P"), TEXT(""), TEXT(""), TEXT(""), "/Game/P"},
+	    // A null path adds nothing.
+	    {TEXT(""), TEXT("A"), TEXT("Sub"), TEXT("kept"), "kept"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FTopLevelAssetPath AssetPath;
+		AssetPath.TrySetPath(FName(Case.Package), FName(Case.Asset));
+		const FSoftObjectPath Path(AssetPath, FString(Case.SubPath));
+		FString Buffer(Case.Before);
+		Path.AppendString(Buffer);
+		EXPECT_EQ(StringConv::Utf16ToUtf8(Buffer.GetStdView()), Case.Expected) << Case.Expected;
+		FString Alone;
+		Path.AppendString(Alone);
+		EXPECT_EQ(StringConv::Utf16ToUtf8(Alone.GetStdView()), StringConv::Utf16ToUtf8(Path.ToString().GetStdView())) << Case.Expected;
+	}
 }

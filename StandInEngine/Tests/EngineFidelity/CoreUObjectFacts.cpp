@@ -35,6 +35,13 @@ static_assert(
 static_assert(std::is_same_v<decltype(&FAssetData::GetSoftObjectPath), FSoftObjectPath (FAssetData::*)() const>,
               "FAssetData::GetSoftObjectPath() is const and returns FSoftObjectPath");
 
+// The engine also has builder overloads of both; the plugin reads the path as an FString, or appends
+// it to one it reuses.
+static_assert(std::is_same_v<decltype(static_cast<FString (FSoftObjectPath::*)() const>(&FSoftObjectPath::ToString)), FString (FSoftObjectPath::*)() const>,
+              "FSoftObjectPath::ToString() is const and returns FString");
+static_assert(std::is_same_v<decltype(static_cast<void (FSoftObjectPath::*)(FString&) const>(&FSoftObjectPath::AppendString)), void (FSoftObjectPath::*)(FString&) const>,
+              "FSoftObjectPath::AppendString(FString&) is const and returns void");
+
 static_assert(std::is_same_v<decltype(FARFilter::ClassPaths), TArray<FTopLevelAssetPath>>, "FARFilter::ClassPaths is a public TArray<FTopLevelAssetPath>");
 static_assert(std::is_same_v<decltype(FARFilter::bRecursiveClasses), bool>, "FARFilter::bRecursiveClasses is a public bool");
 PRAGMA_DISABLE_DEPRECATION_WARNINGS

@@ -137,6 +137,10 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 	const int32 RowLimit = (Rows == EKestraneQORINAuditRows::Listed && MaxEntries > 0) ? MaxEntries : 0;
 	TArray<FKestraneQORINTextureRow>& Kept = Result.Rows;
 
+	// A texture that ties with the row shown last is placed by its path, and most such ties lose,
+	// so the path is built into this one buffer first and kept only by a winner.
+	FString TiedPath;
+
 	int32 NumMeasured = 0;
 	auto AuditTexture = [&](const FAssetData& AssetData, UObject* Object)
 	{
@@ -197,9 +201,22 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 		{
 			++Result.NumAtThreshold;
 			const bool bListFull = RowLimit > 0 && Kept.Num() == RowLimit;
-			if (bListFull && Bytes < Kept.HeapTop().Bytes)
+			if (bListFull)
 			{
-				return;
+				const FKestraneQORINTextureRow& ShownLast = Kept.HeapTop();
+				if (Bytes < ShownLast.Bytes)
+				{
+					return;
+				}
+				if (Bytes == ShownLast.Bytes)
+				{
+					TiedPath.Reset();
+					AssetData.GetSoftObjectPath().AppendString(TiedPath);
+					if (!(TiedPath < ShownLast.Path))
+					{
+						return;
+					}
+				}
 			}
 			FKestraneQORINTextureRow Row;
 			Row.Path = AssetData.GetSoftObjectPath().ToString();

@@ -18,18 +18,13 @@ public:
 	// "/Path/To/Package.AssetName", then ":SubPath" when there is one; empty when null.
 	FString ToString() const
 	{
-		if (AssetPath.IsNull())
-		{
-			return FString();
-		}
-		FString Result = AssetPath.ToString();
-		if (!SubPathString.IsEmpty())
-		{
-			Result += TEXT(":");
-			Result += SubPathString;
-		}
+		FString Result;
+		AppendString(Result);
 		return Result;
 	}
+
+	// Adds the path as ToString gives it to the end of Builder, and nothing when null.
+	COREUOBJECT_API void AppendString(FString& Builder) const;
 
 private:
 	FTopLevelAssetPath AssetPath;

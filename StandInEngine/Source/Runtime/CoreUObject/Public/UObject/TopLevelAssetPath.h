@@ -27,27 +27,6 @@ public:
 	FName GetAssetName() const { return AssetName; }
 	bool IsNull() const { return PackageName.IsNone(); }
 
-	// "/Path/To/Package.AssetName"; the package alone when there is no asset name, empty when null.
-	FString ToString() const
-	{
-		if (IsNull())
-		{
-			return FString();
-		}
-		// Sized once: a scan may build a path for every asset it lists.
-		const FStringView Package = PackageName.StandInGetView();
-		const FStringView Asset = AssetName.IsNone() ? FStringView() : AssetName.StandInGetView();
-		FString Result;
-		Result.Reserve(Package.Len() + (AssetName.IsNone() ? 0 : 1 + Asset.Len()));
-		Result.Append(Package);
-		if (!AssetName.IsNone())
-		{
-			Result.AppendChar(TEXT('.'));
-			Result.Append(Asset);
-		}
-		return Result;
-	}
-
 	friend bool operator==(const FTopLevelAssetPath& A, const FTopLevelAssetPath& B) { return A.PackageName == B.PackageName && A.AssetName == B.AssetName; }
 
 private:
