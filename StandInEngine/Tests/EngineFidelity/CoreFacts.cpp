@@ -83,7 +83,8 @@ static_assert(std::is_same_v<decltype(&FApp::GetGraphicsRHI), FString (*)()>, "F
 static_assert(std::is_same_v<decltype(&FEngineVersion::Current), const FEngineVersion& (*)()>, "FEngineVersion::Current() is static and returns const FEngineVersion&");
 static_assert(std::is_same_v<decltype(&FEngineVersion::ToString), FString (FEngineVersion::*)(EVersionComponent) const>,
               "FEngineVersion::ToString(EVersionComponent) is const and returns FString");
-static_assert(requires(const FEngineVersion& Version) { Version.ToString(); }, "FEngineVersion::ToString defaults its last component (to the branch)");
+static_assert(
+    requires(const FEngineVersion& Version) { Version.ToString(); }, "FEngineVersion::ToString defaults its last component (to the branch)");
 static_assert(std::is_same_v<decltype(&FMath::IsFinite), bool (*)(double)>, "FMath::IsFinite(double) is static (FGenericPlatformMath's, through FMath) and returns bool");
 static_assert(std::is_same_v<decltype(&FCommandLine::Get), const TCHAR* (*)()>, "FCommandLine::Get() is static and returns the whole command line as const TCHAR*");
 static_assert(std::is_same_v<decltype(&IsAllowCommandletRendering), bool (*)()>, "IsAllowCommandletRendering() is a free function returning bool");

@@ -145,7 +145,7 @@ EKestraneQORINReportFile KestraneQORIN::SaveReportFile(const FKestraneQORINRepor
 }
 
 FKestraneQORINFullReportResult KestraneQORIN::RunFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, const FString& FileName,
-                                                        IKestraneQORINReportEpilogue* Epilogue)
+                                                            IKestraneQORINReportEpilogue* Epilogue)
 {
 	// The report text of a full report run outside the subsystem, kept until it is saved.
 	FString ReportText;

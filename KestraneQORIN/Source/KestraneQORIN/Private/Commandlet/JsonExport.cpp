@@ -124,8 +124,8 @@ FKestraneQORINRunProvenance KestraneQORIN::GetRunProvenance(bool bFromRegistry)
 	return Provenance;
 }
 
-FString KestraneQORIN::MakeReportJson(const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets,
-                                      const FKestraneQORINRunProvenance& Provenance, const FKestraneQORINGrowthResult* Growth)
+FString KestraneQORIN::MakeReportJson(const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets, const FKestraneQORINRunProvenance& Provenance,
+                                      const FKestraneQORINGrowthResult* Growth)
 {
 	FString Json;
 	TSharedRef<FReportJsonWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Json);

@@ -199,10 +199,9 @@ namespace
 
 		// The JSON, the CSV and the growth since a baseline want every row; the report and the JUnit
 		// file only its own.
-		const bool bEveryRow = Options.Exports[(int32)EKestraneQORINExport::Json].bWanted || Options.Exports[(int32)EKestraneQORINExport::Csv].bWanted ||
-		                       Options.Baseline.bWanted;
-		FKestraneQORINFullReportResult Report = KestraneQORIN::RunFullReport(
-		    CommandletReportSettings(Options), bEveryRow ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed, ReportFileName, Epilogue);
+		const bool bEveryRow = Options.Exports[(int32)EKestraneQORINExport::Json].bWanted || Options.Exports[(int32)EKestraneQORINExport::Csv].bWanted || Options.Baseline.bWanted;
+		FKestraneQORINFullReportResult Report =
+		    KestraneQORIN::RunFullReport(CommandletReportSettings(Options), bEveryRow ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed, ReportFileName, Epilogue);
 		// The report writer has logged its one line; the JUnit file repeats it.
 		if (Report.ReportFile == EKestraneQORINReportFile::Failed)
 		{

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Containers/UnrealString.h"
 #include "CoreGlobals.h"
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
 #include "Misc/CommandLine.h"
 #include "Misc/Parse.h"
 #include "StandIn/CommandLineReading.h"
