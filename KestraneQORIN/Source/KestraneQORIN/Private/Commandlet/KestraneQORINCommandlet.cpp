@@ -140,11 +140,11 @@ namespace
 		return Checks;
 	}
 
-	// With a baseline, the budgets and the growth are checked between the report's footer and its
-	// save, so that the saved report carries the growth lines after its footer: the issue asks for
-	// them in the log and in the report text alike, and what precedes them is still, byte for
-	// byte, the report the menu's full report writes (without a baseline the report is exactly
-	// that, and the budgets are checked after it is saved, as before).
+	// With a baseline the budgets and the growth are checked between the report's footer and its
+	// save, so that the saved report carries the growth lines, as the log does: after its footer,
+	// so that everything before them is still, byte for byte, the report the menu's full report
+	// writes. Without a baseline the report is exactly that, and the budgets are checked after its
+	// save, as they always were.
 	class FKestraneQORINCommandletGrowthEpilogue final : public IKestraneQORINReportEpilogue
 	{
 	public:
@@ -283,13 +283,17 @@ int32 UKestraneQORINCommandlet::Main(const FString& Params)
 		return CommandletExitRefused;
 	}
 
+	// Before the search, which can take minutes: a baseline that cannot be read is a slip.
 	FKestraneQORINBaseline Baseline;
 	FString BaselineLine;
-	const EKestraneQORINBaselineRead BaselineRead =
-	    Options.Baseline.bWanted ? ReadCommandletBaseline(Options, Baseline, BaselineLine) : EKestraneQORINBaselineRead::MissingOptional;
-	if (BaselineRead == EKestraneQORINBaselineRead::Refused)
+	EKestraneQORINBaselineRead BaselineRead = EKestraneQORINBaselineRead::Read;
+	if (Options.Baseline.bWanted)
 	{
-		return CommandletExitRefused;
+		BaselineRead = ReadCommandletBaseline(Options, Baseline, BaselineLine);
+		if (BaselineRead == EKestraneQORINBaselineRead::Refused)
+		{
+			return CommandletExitRefused;
+		}
 	}
 
 	TArray<FString> SaveFailures;
