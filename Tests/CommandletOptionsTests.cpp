@@ -338,7 +338,7 @@ TEST_F(CommandletOptions, HelpShowsTheUsageAndEveryOptionAndDoesNothingElse)
 		                             "-MaxGrowthTexturePercent=F",
 		                             "-MaxGrowthAssetMB=F",
 		                             "Exit codes: 0",
-		                             "2 a bad option or no renderer"})
+		                             "2 a bad option, a baseline that cannot be read or no renderer"})
 		{
 			EXPECT_NE(Text.find(Expected), std::string::npos) << Options << ": " << Expected << "\n" << Text;
 		}

@@ -234,8 +234,12 @@ TEST(BaselineRead, ReadsTheGoldenJsonExportAsTheCommandletWritesIt)
 	const FRead Read = ReadFile(GoldenPath("FullReport.json"));
 
 	ASSERT_EQ(Read.Result, EKestraneQORINBaselineRead::Read) << Read.Line;
-	EXPECT_EQ(Read.Baseline.Version, 1);
+	EXPECT_EQ(Read.Baseline.Version, 2);
 	EXPECT_EQ(ToUtf8(Read.Baseline.Project), "GoldenProject");
+	// Where the figures came from, as every export since version 2 writes it.
+	EXPECT_EQ(ToUtf8(Read.Baseline.EngineVersion.Get(FString())), "5.7.0-0+++UE5+Release-5.7");
+	EXPECT_EQ(ToUtf8(Read.Baseline.Rhi.Get(FString())), "Vulkan (SM6)");
+	EXPECT_EQ(ToUtf8(Read.Baseline.Source.Get(FString())), "loaded");
 	EXPECT_EQ(Read.Baseline.MinSizeMB, 1.0f);
 	EXPECT_EQ(Read.Baseline.TotalBytes, 54438571);
 	// The texture rows only: the material rows also have paths.

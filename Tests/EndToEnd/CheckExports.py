@@ -72,8 +72,12 @@ def main():
         fail("the CSV has a byte-order mark or does not end its last line with CRLF")
     table = list(csv.reader(io.StringIO(raw_csv.decode("utf-8"), newline="")))
 
-    expect(sorted(data.keys()), sorted(["version", "project", "time", "settings", "textures", "materials", "budgets"]), "JSON keys")
-    expect(data["version"], 1, "version")
+    expect(sorted(data.keys()), sorted(["version", "project", "time", "engineVersion", "rhi", "source", "settings", "textures", "materials", "budgets"]), "JSON keys")
+    expect(data["version"], 2, "version")
+    if not re.fullmatch(r"\d+\.\d+\.\d+-\d+(\+.+)?", data["engineVersion"]):
+        fail(f"engineVersion: {data['engineVersion']!r}")
+    if not data["rhi"] or data["source"] not in ("loaded", "registry") or (data["rhi"] == "none") != (data["source"] == "registry"):
+        fail(f"a renderer named when the textures were loaded: rhi {data['rhi']!r}, source {data['source']!r}")
     if not re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d", data["time"]):
         fail(f"time: {data['time']!r}")
     textures = data["textures"]

@@ -208,3 +208,62 @@ TEST_F(CommandletPipeline, WithoutARendererItRefusesInOneLineAfterHelpAndTheOpti
 		EXPECT_FALSE(std::filesystem::exists(Root / Name / "Saved")) << Case.Options[0];
 	}
 }
+
+TEST_F(CommandletPipeline, TheReadmesBaselineStepFailsAGrowthOnEveryRetryUntilItIsUndoneAndReplacesTheBaselineOnlyWhenGreen)
+{
+	// A texture of 16.00 MB, then of 64.00 MB (2048x2048 -> 4096x4096 at one byte a texel).
+	auto Assets = [](int SizeX, int64_t Bytes)
+	{
+		return R"({ "assets": [
+		{ "objectPath": "/Game/T_Small.T_Small", "class": "Texture2D", "sizeX": 1024, "sizeY": 1024, "resourceSize": { "estimatedTotal": { "dedicatedVideo": 4194304 } } },
+		{ "objectPath": "/Game/T_Rock.T_Rock", "class": "Texture2D", "sizeX": )" +
+		       std::to_string(SizeX) + R"(, "sizeY": )" + std::to_string(SizeX) + R"(, "resourceSize": { "estimatedTotal": { "dedicatedVideo": )" + std::to_string(Bytes) +
+		       R"( } } }
+	] })";
+	};
+	const std::string Project = WriteProject("Green", Assets(2048, 16777216));
+	const std::filesystem::path Dir = Root / "Green";
+	std::filesystem::create_directories(Dir / "CI");
+	// The README's step: the gate, then the JSON kept as the baseline on exit 0 only.
+	auto RunStep = [&]()
+	{
+		const FEditorRunResult Run = RunStandInEditor({Project, "-run=KestraneQORIN", "-AllowCommandletRendering", "-unattended", "--now", Now, "-Json=Saved/QORIN/latest.json",
+		                                               "-JUnit=Saved/QORIN/latest.xml", "-Baseline=CI/qorin-baseline.json", "-BaselineOptional", "-MaxGrowthTextureMB=25",
+		                                               "-MaxGrowthTexturePercent=5", "-MaxGrowthAssetMB=16"},
+		                                              Root);
+		if (Run.ExitCode == 0)
+		{
+			std::filesystem::copy_file(Dir / "Saved" / "QORIN" / "latest.json", Dir / "CI" / "qorin-baseline.json", std::filesystem::copy_options::overwrite_existing);
+		}
+		return Run;
+	};
+
+	// The first run has no baseline yet: a warning, and its JSON becomes the baseline.
+	const FEditorRunResult First = RunStep();
+	EXPECT_EQ(First.ExitCode, 0) << First.StdOut << First.StdErr;
+	EXPECT_NE(First.StdOut.find("Baseline not found, so the growth limits are skipped: " + (Dir / "CI" / "qorin-baseline.json").string()), std::string::npos) << First.StdOut;
+	EXPECT_NE(ReadFile(Dir / "Saved" / "QORIN" / "latest.xml").find("skipped=\"3\""), std::string::npos);
+	const std::string Baseline = ReadFile(Dir / "CI" / "qorin-baseline.json");
+	EXPECT_NE(Baseline.find("\"rhi\": \"Vulkan (SM6)\""), std::string::npos) << Baseline;
+
+	// The texture grows by 48 MB: the run fails, and fails again on a retry, the baseline untouched.
+	std::ofstream(Dir / "Assets.json", std::ios::binary) << Assets(4096, 67108864);
+	for (int Attempt = 0; Attempt < 2; ++Attempt)
+	{
+		const FEditorRunResult Grown = RunStep();
+		EXPECT_EQ(Grown.ExitCode, 1) << Grown.StdOut << Grown.StdErr;
+		for (const char* Line :
+		     {"Growth: texture memory 20.00 MB -> 68.00 MB (+48.00 MB, +240.00%)", "  +48.00 MB | 2048x2048 -> 4096x4096 | /Game/T_Rock.T_Rock",
+		      "Growth exceeded: TextureMB +48.00 MB > 25 MB", "Growth exceeded: TexturePercent +240.00% > 5%", "Growth exceeded: AssetMB +48.00 MB > 16 MB (/Game/T_Rock.T_Rock)"})
+		{
+			EXPECT_NE(Grown.StdOut.find(Line), std::string::npos) << Line << "\n" << Grown.StdOut;
+		}
+		EXPECT_EQ(ReadFile(Dir / "CI" / "qorin-baseline.json"), Baseline);
+	}
+
+	// Undone, it passes against the same baseline.
+	std::ofstream(Dir / "Assets.json", std::ios::binary) << Assets(2048, 16777216);
+	const FEditorRunResult Undone = RunStep();
+	EXPECT_EQ(Undone.ExitCode, 0) << Undone.StdOut << Undone.StdErr;
+	EXPECT_NE(Undone.StdOut.find("Growth: 0 new, 0 grown, 0 shrunk, 0 removed"), std::string::npos) << Undone.StdOut;
+}

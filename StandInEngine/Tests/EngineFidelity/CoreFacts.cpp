@@ -3,9 +3,11 @@
 #include "Containers/Array.h"
 #include "Containers/EnumAsByte.h"
 #include "HAL/PlatformProcess.h"
+#include "Math/UnrealMathUtility.h"
 #include "Misc/App.h"
 #include "Misc/CommandLine.h"
 #include "Misc/DateTime.h"
+#include "Misc/EngineVersion.h"
 #include "Misc/FileHelper.h"
 #include "Misc/MessageDialog.h"
 #include "Misc/Paths.h"
@@ -77,6 +79,13 @@ static_assert(
     "TArray::HeapPopDiscard(const PREDICATE_CLASS&) takes the predicate alone");
 
 static_assert(std::is_same_v<decltype(&FApp::CanEverRender), bool (*)()>, "FApp::CanEverRender() is static and returns bool");
+static_assert(std::is_same_v<decltype(&FApp::GetGraphicsRHI), FString (*)()>, "FApp::GetGraphicsRHI() is static and returns FString by value");
+static_assert(std::is_same_v<decltype(&FEngineVersion::Current), const FEngineVersion& (*)()>, "FEngineVersion::Current() is static and returns const FEngineVersion&");
+static_assert(std::is_same_v<decltype(&FEngineVersion::ToString), FString (FEngineVersion::*)(EVersionComponent) const>,
+              "FEngineVersion::ToString(EVersionComponent) is const and returns FString");
+static_assert(
+    requires(const FEngineVersion& Version) { Version.ToString(); }, "FEngineVersion::ToString defaults its last component (to the branch)");
+static_assert(std::is_same_v<decltype(&FMath::IsFinite), bool (*)(double)>, "FMath::IsFinite(double) is static (FGenericPlatformMath's, through FMath) and returns bool");
 static_assert(std::is_same_v<decltype(&FCommandLine::Get), const TCHAR* (*)()>, "FCommandLine::Get() is static and returns the whole command line as const TCHAR*");
 static_assert(std::is_same_v<decltype(&IsAllowCommandletRendering), bool (*)()>, "IsAllowCommandletRendering() is a free function returning bool");
 static_assert(std::u16string_view(LINE_TERMINATOR) == u"\n", "LINE_TERMINATOR is the platform's line end: \"\\n\" on Linux (\"\\r\\n\" on Windows)");

@@ -144,12 +144,21 @@ EKestraneQORINReportFile KestraneQORIN::SaveReportFile(const FKestraneQORINRepor
 	return EKestraneQORINReportFile::Failed;
 }
 
-FKestraneQORINFullReportResult KestraneQORIN::RunFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, const FString& FileName)
+FKestraneQORINFullReportResult KestraneQORIN::RunFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, const FString& FileName,
+                                                            IKestraneQORINReportEpilogue* Epilogue)
 {
 	// The report text of a full report run outside the subsystem, kept until it is saved.
 	FString ReportText;
 	TKestraneQORINReportLineSink Sink([&ReportText](const FString& Line) { WriteReportLine(ReportText, Line); });
 	FKestraneQORINFullReportResult Result = WriteFullReport(Settings, Rows, Sink);
+	if (Epilogue)
+	{
+		for (const FString& Line : Epilogue->WriteAfterFooter(Result))
+		{
+			ReportText += Line;
+			ReportText += TEXT("\n");
+		}
+	}
 	Result.ReportPath = ReportFolder() / FileName;
 	Result.ReportFile = SaveReportFile(Settings, ReportText, FileName);
 	return Result;

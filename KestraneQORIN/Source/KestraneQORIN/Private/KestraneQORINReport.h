@@ -38,6 +38,16 @@ private:
 	WriteLineType Write;
 };
 
+// What a caller adds to a full report after its footer, once the report's figures are known and
+// before the report is saved: the commandlet's growth since its baseline.
+class IKestraneQORINReportEpilogue
+{
+public:
+	virtual ~IKestraneQORINReportEpilogue() = default;
+	// The lines for the report text only: the caller logs them itself, each at its own verbosity.
+	virtual TArray<FString> WriteAfterFooter(const FKestraneQORINFullReportResult& Report) = 0;
+};
+
 namespace KestraneQORIN
 {
 	// The report line: logs the line to LogKestraneQORIN as it is and appends it, with a line feed,
@@ -73,6 +83,8 @@ namespace KestraneQORIN
 	// report is, leaving the subsystem's settings and report text alone. Rows All also keeps every
 	// texture row at or above the threshold and every material row, which the report itself never
 	// prints. FileName is the caller's, from MakeReportFileName, so that it can check its other
-	// outputs against the report's name before the report runs.
-	FKestraneQORINFullReportResult RunFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, const FString& FileName);
+	// outputs against the report's name before the report runs. An Epilogue's lines follow the
+	// footer in the saved text.
+	FKestraneQORINFullReportResult RunFullReport(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, const FString& FileName,
+	                                             IKestraneQORINReportEpilogue* Epilogue = nullptr);
 } // namespace KestraneQORIN

@@ -3,11 +3,10 @@
 #include "Commandlets/Commandlet.h"
 #include "KestraneQORINLog.h"
 #include "KestraneQORINSubsystem.h"
+#include "Math/UnrealMathUtility.h"
 #include "Misc/CString.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
-
-#include <cmath>
 
 namespace
 {
@@ -77,7 +76,7 @@ namespace
 	    {TEXT("Csv"), ECommandletOptionKind::Path, ECommandletOptionTarget::Export, (uint8)EKestraneQORINExport::Csv, nullptr,
 	     TEXT("Write every texture row at or above the threshold as CSV (RFC 4180).")},
 	    {TEXT("JUnit"), ECommandletOptionKind::Path, ECommandletOptionTarget::Export, (uint8)EKestraneQORINExport::JUnit, nullptr,
-	     TEXT("Write JUnit XML for CI test reporters: a test case for the report and one per budget.")},
+	     TEXT("Write JUnit XML for CI test reporters: a test case for the report, one per budget and one per growth limit.")},
 	    {nullptr, ECommandletOptionKind::Megabytes, ECommandletOptionTarget::Budget, (uint8)EKestraneQORINBudget::TextureMB, nullptr,
 	     TEXT("Fail when the total estimated texture memory, as the report prints it, is above F MB.")},
 	    {nullptr, ECommandletOptionKind::Megabytes, ECommandletOptionTarget::Budget, (uint8)EKestraneQORINBudget::LargestTextureMB, nullptr,
@@ -373,7 +372,7 @@ namespace
 			return RefuseCommandletSwitch(Switch, FString::Printf(TEXT("the value must be %s, such as %s"), Kind, *CommandletOptionExample(Row)));
 		}
 		OutValue = FCString::Atod(*Switch.Value);
-		if (!std::isfinite(OutValue))
+		if (!FMath::IsFinite(OutValue))
 		{
 			return RefuseCommandletSwitch(Switch, TEXT("the number is too large"));
 		}

@@ -78,15 +78,21 @@ namespace
 		                       *EscapeJUnitXml(Text, false));
 	}
 
-	FString JUnitTestCase(const TCHAR* ClassName, const FString& Name, const FString& FailureElement)
+	FString JUnitSkipped(const FString& Message)
+	{
+		return FString::Printf(TEXT("\t\t\t<skipped%s/>\n"), *JUnitAttribute(TEXT("message"), Message));
+	}
+
+	// Element is the case's failure or skipped element, or empty for a case that passed.
+	FString JUnitTestCase(const TCHAR* ClassName, const FString& Name, const FString& Element)
 	{
 		const FString Start = FString::Printf(TEXT("\t\t<testcase%s%s"), *JUnitAttribute(TEXT("classname"), ClassName), *JUnitAttribute(TEXT("name"), Name));
-		return FailureElement.IsEmpty() ? Start + TEXT("/>\n") : Start + TEXT(">\n") + FailureElement + TEXT("\t\t</testcase>\n");
+		return Element.IsEmpty() ? Start + TEXT("/>\n") : Start + TEXT(">\n") + Element + TEXT("\t\t</testcase>\n");
 	}
 } // namespace
 
-FString KestraneQORIN::MakeReportJUnit(const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets, const TArray<FString>& SaveFailures,
-                                       double Seconds)
+FString KestraneQORIN::MakeReportJUnit(const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets,
+                                       const TArray<FKestraneQORINGrowthJUnitCase>& GrowthCases, const TArray<FString>& SaveFailures, double Seconds)
 {
 	FString Cases = JUnitTestCase(TEXT("KestraneQORIN"), TEXT("Report"), SaveFailures.Num() > 0 ? JUnitFailure(TEXT("SaveFailed"), SaveFailures) : FString());
 	int32 NumFailures = SaveFailures.Num() > 0 ? 1 : 0;
@@ -97,12 +103,29 @@ FString KestraneQORIN::MakeReportJUnit(const FKestraneQORINFullReportResult& Rep
 		                       Check.bExceeded ? JUnitFailure(TEXT("BudgetExceeded"), {DescribeExceededBudget(Check)}) : FString());
 	}
 
-	const FString Counts = FString::Printf(TEXT(" tests=\"%d\" failures=\"%d\" errors=\"0\""), 1 + Budgets.Num(), NumFailures);
+	int32 NumSkipped = 0;
+	for (const FKestraneQORINGrowthJUnitCase& Case : GrowthCases)
+	{
+		FString Element;
+		if (!Case.SkippedMessage.IsEmpty())
+		{
+			++NumSkipped;
+			Element = JUnitSkipped(Case.SkippedMessage);
+		}
+		else if (Case.FailureLines.Num() > 0)
+		{
+			++NumFailures;
+			Element = JUnitFailure(TEXT("GrowthExceeded"), Case.FailureLines);
+		}
+		Cases += JUnitTestCase(TEXT("KestraneQORIN.Growth"), Case.Name, Element);
+	}
+
+	const FString Counts = FString::Printf(TEXT(" tests=\"%d\" failures=\"%d\" errors=\"0\""), 1 + Budgets.Num() + GrowthCases.Num(), NumFailures);
 	const FString Time = FString::Printf(TEXT(" time=\"%.3f\""), Seconds);
 	FString Xml = TEXT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
 	Xml += TEXT("<testsuites") + JUnitAttribute(TEXT("name"), TEXT("KestraneQORIN")) + Counts + Time + TEXT(">\n");
 	// Local time, as the report's time line shows it.
-	Xml += TEXT("\t<testsuite") + JUnitAttribute(TEXT("name"), TEXT("KestraneQORIN")) + Counts + TEXT(" skipped=\"0\"") +
+	Xml += TEXT("\t<testsuite") + JUnitAttribute(TEXT("name"), TEXT("KestraneQORIN")) + Counts + FString::Printf(TEXT(" skipped=\"%d\""), NumSkipped) +
 	       JUnitAttribute(TEXT("timestamp"), Report.Time.ToString(TEXT("%Y-%m-%dT%H:%M:%S"))) + Time + TEXT(">\n");
 	Xml += Cases;
 	Xml += TEXT("\t</testsuite>\n</testsuites>\n");

@@ -3,6 +3,7 @@
 #include "Engine/EngineTypes.h"
 #include "Engine/Texture.h"
 #include "Misc/App.h"
+#include "Misc/EngineVersion.h"
 #include "PixelFormat.h"
 #include "Policies/PrettyJsonPrintPolicy.h"
 #include "ReportMegabytes.h"
@@ -110,15 +111,33 @@ namespace
 	}
 } // namespace
 
-FString KestraneQORIN::MakeReportJson(const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets)
+FKestraneQORINRunProvenance KestraneQORIN::GetRunProvenance(bool bFromRegistry)
+{
+	FKestraneQORINRunProvenance Provenance;
+	Provenance.Project = FApp::GetProjectName();
+	Provenance.EngineVersion = FEngineVersion::Current().ToString();
+	// The name the platform's RHI gave itself; the null RHI gives none. Read from FApp, since the
+	// plugin does not link the RHI module.
+	const FString Rhi = FApp::GetGraphicsRHI();
+	Provenance.Rhi = (FApp::CanEverRender() && !Rhi.IsEmpty()) ? Rhi : FString(TEXT("none"));
+	Provenance.Source = bFromRegistry ? TEXT("registry") : TEXT("loaded");
+	return Provenance;
+}
+
+FString KestraneQORIN::MakeReportJson(const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets, const FKestraneQORINRunProvenance& Provenance,
+                                      const FKestraneQORINGrowthResult* Growth)
 {
 	FString Json;
 	TSharedRef<FReportJsonWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Json);
 	Writer->WriteObjectStart();
-	Writer->WriteValue(TEXT("version"), 1);
-	Writer->WriteValue(TEXT("project"), FString(FApp::GetProjectName()));
+	// 2 since textures.totalBytes and the rows left virtual textures out.
+	Writer->WriteValue(TEXT("version"), NewestBaselineVersion);
+	Writer->WriteValue(TEXT("project"), Provenance.Project);
 	// Local time, as the report's time line shows it.
 	Writer->WriteValue(TEXT("time"), Report.Time.ToString(TEXT("%Y-%m-%dT%H:%M:%S")));
+	Writer->WriteValue(TEXT("engineVersion"), Provenance.EngineVersion);
+	Writer->WriteValue(TEXT("rhi"), Provenance.Rhi);
+	Writer->WriteValue(TEXT("source"), Provenance.Source);
 	Writer->WriteObjectStart(TEXT("settings"));
 	Writer->WriteValue(TEXT("textureAuditMinSizeMB"), Report.Textures.MinSizeMB);
 	Writer->WriteValue(TEXT("textureAuditMaxEntries"), Report.Textures.MaxEntries);
@@ -126,6 +145,10 @@ FString KestraneQORIN::MakeReportJson(const FKestraneQORINFullReportResult& Repo
 	WriteTextures(*Writer, Report.Textures);
 	WriteMaterials(*Writer, Report.Materials);
 	WriteBudgets(*Writer, Budgets);
+	if (Growth)
+	{
+		WriteBaselineJson(*Writer, *Growth);
+	}
 	Writer->WriteObjectEnd();
 	Writer->Close();
 	// A text file's last line ends like the others: the writer ends its lines with LINE_TERMINATOR.

@@ -1,12 +1,14 @@
 #include "KestraneQORINCommandlet.h"
 
 #include "AssetAudits.h"
+#include "Baseline.h"
 #include "Budgets.h"
 #include "CommandletOptions.h"
 #include "CommandletOutputs.h"
 #include "CsvExport.h"
 #include "Editor.h"
 #include "ExportFile.h"
+#include "GrowthCheck.h"
 #include "HAL/PlatformTime.h"
 #include "JsonExport.h"
 #include "JUnitExport.h"
@@ -62,7 +64,8 @@ namespace
 			UE_LOG(LogKestraneQORIN, Display, TEXT("%s"), *Line);
 		}
 		UE_LOG(LogKestraneQORIN, Display,
-		       TEXT("Exit codes: 0 every budget holds; 1 a budget is exceeded or a file could not be saved; 2 a bad option or no renderer (nothing is searched)."));
+		       TEXT("Exit codes: 0 every budget and growth limit holds; 1 a budget or growth limit is exceeded or a file could not be saved; 2 a bad option, a "
+		            "baseline that cannot be read or no renderer (nothing is searched)."));
 	}
 
 	// Without a renderer the engine builds no texture data: every texture loaded would measure a few
@@ -98,23 +101,20 @@ namespace
 		return Settings;
 	}
 
-	// The menu's full report on a registry searched in full; a report that could not be saved
-	// adds its line to SaveFailures.
-	FKestraneQORINFullReportResult RunCommandletReport(const FKestraneQORINCommandletOptions& Options, const FString& ReportFileName, TArray<FString>& SaveFailures)
+	// -Baseline's file, read and checked before anything is searched: a refused one stops the run
+	// with its error line, a missing optional one is a warning and its growth limits are skipped.
+	EKestraneQORINBaselineRead ReadCommandletBaseline(const FKestraneQORINCommandletOptions& Options, FKestraneQORINBaseline& OutBaseline, FString& OutLine)
 	{
-		// In a commandlet the registry has gathered nothing by itself.
-		KestraneQORIN::SearchAllAssetsAndWait();
-
-		// The JSON and the CSV want every row; the report and the JUnit file only its own.
-		const bool bRowExports = Options.Exports[(int32)EKestraneQORINExport::Json].bWanted || Options.Exports[(int32)EKestraneQORINExport::Csv].bWanted;
-		FKestraneQORINFullReportResult Report =
-		    KestraneQORIN::RunFullReport(CommandletReportSettings(Options), bRowExports ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed, ReportFileName);
-		// The report writer has logged its one line; the JUnit file repeats it.
-		if (Report.ReportFile == EKestraneQORINReportFile::Failed)
+		const EKestraneQORINBaselineRead Read = KestraneQORIN::ReadBaseline(Options.Baseline.Path, Options.bBaselineOptional, OutBaseline, OutLine);
+		if (Read == EKestraneQORINBaselineRead::Refused)
 		{
-			SaveFailures.Add(FString::Printf(TEXT("Failed to save report to: %s"), *FPaths::ConvertRelativePathToFull(Report.ReportPath)));
+			UE_LOG(LogKestraneQORIN, Error, TEXT("%s"), *OutLine);
 		}
-		return Report;
+		else if (Read == EKestraneQORINBaselineRead::MissingOptional)
+		{
+			UE_LOG(LogKestraneQORIN, Warning, TEXT("%s"), *OutLine);
+		}
+		return Read;
 	}
 
 	// Every budget given, in the order of the budgets: one error line for each exceeded one, then
@@ -140,10 +140,80 @@ namespace
 		return Checks;
 	}
 
+	// With a baseline the budgets and the growth are checked between the report's footer and its
+	// save, so that the saved report carries the growth lines, as the log does: after its footer,
+	// so that everything before them is still, byte for byte, the report the menu's full report
+	// writes. Without a baseline the report is exactly that, and the budgets are checked after its
+	// save, as they always were.
+	class FKestraneQORINCommandletGrowthEpilogue final : public IKestraneQORINReportEpilogue
+	{
+	public:
+		FKestraneQORINCommandletGrowthEpilogue(const FKestraneQORINCommandletOptions& InOptions, const FKestraneQORINBaseline& InBaseline, EKestraneQORINBaselineRead InRead,
+		                                       const FString& InReadLine)
+		    : Options(InOptions)
+		    , Baseline(InBaseline)
+		    , Read(InRead)
+		    , ReadLine(InReadLine)
+		{
+		}
+
+		virtual TArray<FString> WriteAfterFooter(const FKestraneQORINFullReportResult& Report) override
+		{
+			Budgets = CheckCommandletBudgets(Options, Report);
+			TArray<FString> Lines;
+			if (Read == EKestraneQORINBaselineRead::Read)
+			{
+				Growth = KestraneQORIN::CompareWithBaseline(Baseline, Report, KestraneQORIN::GetRunProvenance(Options.bFromRegistry), Options.GrowthLimits);
+			}
+			else
+			{
+				// Logged as a warning before the search; the report says it too.
+				Growth = KestraneQORIN::SkipGrowthLimits(KestraneQORIN::GetBaselineFullPath(Options.Baseline.Path), ReadLine, Options.GrowthLimits);
+				Lines.Add(ReadLine);
+			}
+			KestraneQORIN::LogGrowthLines(Growth);
+			for (const FKestraneQORINGrowthLine& Line : Growth.Lines)
+			{
+				Lines.Add(Line.Text);
+			}
+			return Lines;
+		}
+
+		TArray<FKestraneQORINBudgetCheck> Budgets;
+		FKestraneQORINGrowthResult Growth;
+
+	private:
+		const FKestraneQORINCommandletOptions& Options;
+		const FKestraneQORINBaseline& Baseline;
+		EKestraneQORINBaselineRead Read;
+		FString ReadLine;
+	};
+
+	// The menu's full report on a registry searched in full; a report that could not be saved
+	// adds its line to SaveFailures. An Epilogue's lines follow its footer.
+	FKestraneQORINFullReportResult RunCommandletReport(const FKestraneQORINCommandletOptions& Options, const FString& ReportFileName, IKestraneQORINReportEpilogue* Epilogue,
+	                                                   TArray<FString>& SaveFailures)
+	{
+		// In a commandlet the registry has gathered nothing by itself.
+		KestraneQORIN::SearchAllAssetsAndWait();
+
+		// The JSON, the CSV and the growth since a baseline want every row; the report and the JUnit
+		// file only its own.
+		const bool bEveryRow = Options.Exports[(int32)EKestraneQORINExport::Json].bWanted || Options.Exports[(int32)EKestraneQORINExport::Csv].bWanted || Options.Baseline.bWanted;
+		FKestraneQORINFullReportResult Report =
+		    KestraneQORIN::RunFullReport(CommandletReportSettings(Options), bEveryRow ? EKestraneQORINAuditRows::All : EKestraneQORINAuditRows::Listed, ReportFileName, Epilogue);
+		// The report writer has logged its one line; the JUnit file repeats it.
+		if (Report.ReportFile == EKestraneQORINReportFile::Failed)
+		{
+			SaveFailures.Add(FString::Printf(TEXT("Failed to save report to: %s"), *FPaths::ConvertRelativePathToFull(Report.ReportPath)));
+		}
+		return Report;
+	}
+
 	// Each export asked for, the JUnit file last since it says whether the others were saved; an
 	// export that could not be saved adds its line to SaveFailures.
 	void WriteCommandletExports(const FKestraneQORINCommandletOptions& Options, const FKestraneQORINFullReportResult& Report, const TArray<FKestraneQORINBudgetCheck>& Budgets,
-	                            double StartSeconds, TArray<FString>& SaveFailures)
+	                            const FKestraneQORINGrowthResult* Growth, double StartSeconds, TArray<FString>& SaveFailures)
 	{
 		for (int32 Index = 0; Index < (int32)EKestraneQORINExport::Num; ++Index)
 		{
@@ -156,13 +226,14 @@ namespace
 			switch ((EKestraneQORINExport)Index)
 			{
 			case EKestraneQORINExport::Json:
-				Text = KestraneQORIN::MakeReportJson(Report, Budgets);
+				Text = KestraneQORIN::MakeReportJson(Report, Budgets, KestraneQORIN::GetRunProvenance(Options.bFromRegistry), Growth);
 				break;
 			case EKestraneQORINExport::Csv:
 				Text = KestraneQORIN::MakeTextureRowsCsv(Report.Textures);
 				break;
 			case EKestraneQORINExport::JUnit:
-				Text = KestraneQORIN::MakeReportJUnit(Report, Budgets, SaveFailures, FPlatformTime::Seconds() - StartSeconds);
+				Text = KestraneQORIN::MakeReportJUnit(Report, Budgets, Growth ? KestraneQORIN::MakeGrowthJUnitCases(*Growth) : TArray<FKestraneQORINGrowthJUnitCase>(),
+				                                      SaveFailures, FPlatformTime::Seconds() - StartSeconds);
 				break;
 			case EKestraneQORINExport::Num:
 				break;
@@ -212,11 +283,26 @@ int32 UKestraneQORINCommandlet::Main(const FString& Params)
 		return CommandletExitRefused;
 	}
 
-	TArray<FString> SaveFailures;
-	const FKestraneQORINFullReportResult Report = RunCommandletReport(Options, ReportFileName, SaveFailures);
-	const TArray<FKestraneQORINBudgetCheck> Budgets = CheckCommandletBudgets(Options, Report);
-	WriteCommandletExports(Options, Report, Budgets, StartSeconds, SaveFailures);
+	// Before the search, which can take minutes: a baseline that cannot be read is a slip.
+	FKestraneQORINBaseline Baseline;
+	FString BaselineLine;
+	EKestraneQORINBaselineRead BaselineRead = EKestraneQORINBaselineRead::Read;
+	if (Options.Baseline.bWanted)
+	{
+		BaselineRead = ReadCommandletBaseline(Options, Baseline, BaselineLine);
+		if (BaselineRead == EKestraneQORINBaselineRead::Refused)
+		{
+			return CommandletExitRefused;
+		}
+	}
 
-	const bool bExceeded = Budgets.FindByPredicate([](const FKestraneQORINBudgetCheck& Check) { return Check.bExceeded; }) != nullptr;
+	TArray<FString> SaveFailures;
+	FKestraneQORINCommandletGrowthEpilogue GrowthEpilogue(Options, Baseline, BaselineRead, BaselineLine);
+	const FKestraneQORINFullReportResult Report = RunCommandletReport(Options, ReportFileName, Options.Baseline.bWanted ? &GrowthEpilogue : nullptr, SaveFailures);
+	const TArray<FKestraneQORINBudgetCheck> Budgets = Options.Baseline.bWanted ? GrowthEpilogue.Budgets : CheckCommandletBudgets(Options, Report);
+	const FKestraneQORINGrowthResult* Growth = Options.Baseline.bWanted ? &GrowthEpilogue.Growth : nullptr;
+	WriteCommandletExports(Options, Report, Budgets, Growth, StartSeconds, SaveFailures);
+
+	const bool bExceeded = Budgets.FindByPredicate([](const FKestraneQORINBudgetCheck& Check) { return Check.bExceeded; }) != nullptr || (Growth && Growth->IsExceeded());
 	return (SaveFailures.Num() > 0 || bExceeded) ? CommandletExitFailed : CommandletExitSuccess;
 }

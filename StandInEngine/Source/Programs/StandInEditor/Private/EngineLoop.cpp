@@ -7,6 +7,7 @@
 #include "EditorCommandLine.h"
 #include "EngineCommandLine.h"
 #include "ExitCodes.h"
+#include "Misc/App.h"
 #include "Misc/CommandLine.h"
 #include "Misc/DateTime.h"
 #include "Misc/OutputDeviceRedirector.h"
@@ -79,6 +80,12 @@ namespace StandInEditor
 		// engine's launch code does, whether the commandlet may render.
 		PRIVATE_GIsRunningCommandlet = CommandLine.bCommandlet;
 		PRIVATE_GAllowCommandletRendering = CommandLine.bCommandlet && FParse::Param(FCommandLine::Get(), TEXT("AllowCommandletRendering"));
+		// The RHI starts here, as the engine's pre-init starts it: the platform's RHI (Vulkan on
+		// Linux) names itself; the null RHI, without rendering, names nothing.
+		if (FApp::CanEverRender())
+		{
+			FApp::SetGraphicsRHI(TEXT("Vulkan (SM6)"));
+		}
 		GLog->AddOutputDevice(&Console);
 		if (CommandLine.bCommandlet)
 		{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Containers/UnrealString.h"
 #include "CoreGlobals.h"
 #include "CoreTypes.h"
 #include "Misc/CommandLine.h"
@@ -21,4 +22,9 @@ public:
 		static const StandIn::FCommandLineReading bHasNullRHIOnCommandline([]() { return FParse::Param(FCommandLine::Get(), TEXT("nullrhi")); });
 		return (!IsRunningCommandlet() || IsAllowCommandletRendering()) && !bHasNullRHIOnCommandline.Get();
 	}
+
+	// The renderer's name as the platform's RHI selection sets it, e.g. "Vulkan (SM6)". The null
+	// RHI sets none, so without a renderer it is empty.
+	static CORE_API FString GetGraphicsRHI();
+	static CORE_API void SetGraphicsRHI(FString RHIString);
 };
