@@ -148,7 +148,7 @@ TEST_F(CommandletExports, AFailedWriteLeavesTheOldFileAsItWasAndNoTemporaryFile)
 	EXPECT_EQ(Errors(), std::vector<std::string>{"Failed to save export to: " + (ProjectDir / "Out" / "R.json").string()});
 }
 
-TEST_F(CommandletExports, AFailedMoveFailsTheRunNamingTheFileAndLeavesNoTemporaryFile)
+TEST_F(CommandletExports, AFailedMoveFailsTheRunAndKeepsTheTemporaryFileWhoseTextIsTheOnlyCopyLeft)
 {
 	AddGoldenProject();
 	std::filesystem::create_directories(ProjectDir / "Out");
@@ -160,9 +160,14 @@ TEST_F(CommandletExports, AFailedMoveFailsTheRunNamingTheFileAndLeavesNoTemporar
 	EXPECT_EQ(Run("-NoFile -Csv=Out/R.csv"), 1);
 
 	StandIn::SetSleepHandler(nullptr);
-	// The engine's move deletes the old file before it renames; only a whole file may remain.
-	EXPECT_TRUE(NamesIn(ProjectDir / "Out").empty());
-	EXPECT_EQ(Errors(), std::vector<std::string>{"Failed to save export to: " + (ProjectDir / "Out" / "R.csv").string()});
+	// The engine's move deletes the old file before it renames: the temporary file is all that
+	// is left of the export, and the error line names it.
+	const std::vector<std::string> Names = NamesIn(ProjectDir / "Out");
+	ASSERT_EQ(Names.size(), 1u);
+	EXPECT_TRUE(Names[0].starts_with("R.csv.") && Names[0].ends_with(".tmp")) << Names[0];
+	EXPECT_EQ(ReadFile(ProjectDir / "Out" / Names[0]).substr(0, 4), "Path");
+	EXPECT_EQ(Errors(), std::vector<std::string>{"Failed to save export to: " + (ProjectDir / "Out" / "R.csv").string() + " (its text is kept in " +
+	                                             (ProjectDir / "Out" / Names[0]).string() + ")"});
 }
 
 TEST_F(CommandletExports, AnExportIsWrittenBesideItsTargetAndMovedOverIt)

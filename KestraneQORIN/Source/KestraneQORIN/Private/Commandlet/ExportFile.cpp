@@ -12,12 +12,17 @@ bool KestraneQORIN::SaveExportFile(const FString& Text, const FString& FullPath)
 	// unique to this run, so two runs never write into one file.
 	const FString TempPath = FPaths::CreateTempFilename(*FPaths::GetPath(FullPath), *(FPaths::GetCleanFilename(FullPath) + TEXT(".")), TEXT(".tmp"));
 	// The writer makes the folder; one that cannot be made fails the save.
-	const bool bSaved =
-	    FFileHelper::SaveStringToFile(Text, *TempPath, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM, &FileManager, 0) && FileManager.Move(*FullPath, *TempPath);
-	if (!bSaved)
+	if (!FFileHelper::SaveStringToFile(Text, *TempPath, FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM, &FileManager, 0))
 	{
 		FileManager.Delete(*TempPath);
 		UE_LOG(LogKestraneQORIN, Error, TEXT("Failed to save export to: %s"), *FullPath);
+		return false;
+	}
+	if (!FileManager.Move(*FullPath, *TempPath))
+	{
+		// The engine's move has deleted the old file before its rename failed, so the temporary
+		// file holds the only copy of the export: it stays, and the line says where.
+		UE_LOG(LogKestraneQORIN, Error, TEXT("Failed to save export to: %s (its text is kept in %s)"), *FullPath, *TempPath);
 		return false;
 	}
 	UE_LOG(LogKestraneQORIN, Log, TEXT("Export saved to: %s"), *FullPath);
