@@ -9,9 +9,9 @@
 #include "AssetRegistry/IAssetRegistry.h"
 #include "BenchmarkContent.h"
 #include "BenchmarkSupport.h"
-#include "Commandlet/RegistryTextureEstimate.h"
 #include "KestraneQORINSubsystem.h"
 #include "Modules/ModuleManager.h"
+#include "RegistryTextureEstimate.h"
 #include "StandIn/ProjectContent.h"
 #include "UObject/TopLevelAssetPath.h"
 
@@ -111,7 +111,7 @@ namespace KestraneQORINBench
 			KeepTexturesOnDisk(State.range(0));
 			for (auto _ : State)
 			{
-				benchmark::DoNotOptimize(KestraneQORIN::EstimateTexturesFromRegistry(1.0f, 100, EKestraneQORINAuditRows::Listed).Textures.TotalBytes);
+				benchmark::DoNotOptimize(KestraneQORIN::EstimateTexturesFromRegistry(1.0f, 100, EKestraneQORINAuditRows::Listed).TotalBytes);
 			}
 			SetSuiteCounters(State, State.range(0), 0);
 		}
@@ -168,7 +168,7 @@ namespace KestraneQORINBench
 		int64 TotalBytes = 0;
 		if (bEstimate)
 		{
-			TotalBytes = KestraneQORIN::EstimateTexturesFromRegistry(1.0f, 100, EKestraneQORINAuditRows::Listed).Textures.TotalBytes;
+			TotalBytes = KestraneQORIN::EstimateTexturesFromRegistry(1.0f, 100, EKestraneQORINAuditRows::Listed).TotalBytes;
 		}
 		else
 		{

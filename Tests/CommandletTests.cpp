@@ -1,7 +1,9 @@
 #include "Containers/StringConv.h"
+#include "StandIn/PackageStore.h"
 #include "Support/CommandletFixture.h"
 #include "Support/GoldenProject.h"
 
+#include <algorithm>
 #include <fstream>
 
 // The pipeline commandlet's report, settings and saving, run in-process.
@@ -134,4 +136,29 @@ TEST_F(Commandlet, AFileThatCannotBeSavedFailsTheRunWithItsPathNamed)
 		EXPECT_EQ(Lines, std::vector<std::string>{Case.Failed + (ProjectDir / Case.NamedPath).string()}) << Case.Options;
 		EXPECT_EQ(LogLinesStartingWith("Budgets: "), std::vector<std::string>{"Budgets: 0 checked, 0 exceeded"});
 	}
+}
+
+TEST_F(Commandlet, FromRegistryTheReportSaysItsFiguresAreEstimatedAndTheMenusReportStillLoads)
+{
+	AddGoldenProject();
+
+	EXPECT_EQ(Run("-FromRegistry -Json"), 0);
+	EXPECT_EQ(StandIn::FPackageStore::GetLoadRequestCount(FName(TEXT("/Game/Textures/T_Rock_D"))), 0);
+
+	// Right after the heading, and the records the estimate could not read counted apart.
+	const std::vector<std::string> Lines = SplitLines(ReadFile(ReportPath()));
+	const auto Heading = std::find(Lines.begin(), Lines.end(), "--- Texture Audit ---");
+	ASSERT_NE(Heading, Lines.end());
+	ASSERT_NE(Heading + 1, Lines.end());
+	EXPECT_EQ(*(Heading + 1), "Figures estimated from asset registry tags; no texture was loaded.");
+	EXPECT_EQ(LinesStartingWith(Lines, "Textures without usable tags: "), std::vector<std::string>{"Textures without usable tags: 1 (not in the figures above)"});
+	EXPECT_EQ(LinesStartingWith(Lines, "Total textures scanned: "), std::vector<std::string>{"Total textures scanned: 12"});
+	const std::string Json = ReadFile(BesideReport(".json"));
+	EXPECT_NE(Json.find("\"source\": \"registry\""), std::string::npos) << Json;
+	EXPECT_EQ(Json.find("\"estimated\": false"), std::string::npos) << Json;
+
+	// The editor's own report is the loading one, as it always was.
+	std::filesystem::remove_all(ReportFolder());
+	EditorSubsystem()->RunFullOptimizationReport();
+	EXPECT_EQ(ReadFile(ReportPath()), GoldenReport("FullReport.txt"));
 }

@@ -3,11 +3,11 @@
 #include "AssetRegistry/AssetRegistryModule.h"
 #include "AssetRegistry/IAssetRegistry.h"
 #include "AssetsJsonLoader.h"
-#include "Commandlet/RegistryTextureEstimate.h"
 #include "Containers/StringConv.h"
 #include "DeviceProfiles/DeviceProfile.h"
 #include "DeviceProfiles/DeviceProfileManager.h"
 #include "Modules/ModuleManager.h"
+#include "RegistryTextureEstimate.h"
 #include "StandIn/AssetTags.h"
 #include "Support/ContentFixture.h"
 #include "TestSupport/FileContent.h"
@@ -219,13 +219,13 @@ TEST_F(RegistryTextureEstimate, MeasuresTheScansRecordsInItsOrderWithoutLoadingA
 		{"objectPath": "/Game/T_Lightmap.T_Lightmap", "class": "LightMapTexture2D", "tags": {"Dimensions": "1024x1024", "Format": "DXT5", "NeverStream": "True"}}
 	]})");
 
-	const FKestraneQORINRegistryTextureEstimateResult Estimate = KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::All);
-	const FKestraneQORINTextureAuditResult& Textures = Estimate.Textures;
+	const FKestraneQORINTextureAuditResult Estimate = KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::All);
+	const FKestraneQORINTextureAuditResult& Textures = Estimate;
 	EXPECT_EQ(Textures.NumScanned, 6);
 	EXPECT_EQ(Textures.NumLoadFailures, 0);
 	EXPECT_EQ(Estimate.NumWithoutUsableTags, 2);
 	EXPECT_EQ(Estimate.NumVirtual, 1);
-	EXPECT_EQ(Estimate.VirtualBytes, 22369648);
+	EXPECT_EQ(Estimate.VirtualFullResidencyBytes, 22369648);
 	// The 2048 DXT1, the 1024 DXT5 lightmap and the one-mip icon; the virtual one is apart.
 	EXPECT_EQ(Textures.TotalBytes, 2796216 + 1398128 + 262144);
 	EXPECT_EQ(Textures.LargestBytes, 2796216);
@@ -238,15 +238,22 @@ TEST_F(RegistryTextureEstimate, MeasuresTheScansRecordsInItsOrderWithoutLoadingA
 	EXPECT_TRUE(Textures.Rows[0].bStreaming);
 	EXPECT_EQ(Textures.Rows[1].Path, FString(TEXT("/Game/T_Lightmap.T_Lightmap")));
 	EXPECT_FALSE(Textures.Rows[1].bStreaming);
+	EXPECT_EQ(Textures.Rows[1].NotStreamingReason, EKestraneQORINNotStreamingReason::NeverStream);
 	EXPECT_EQ(Textures.Rows[2].LODGroup, TEXTUREGROUP_UI);
-	EXPECT_TRUE(Estimate.bRowsEstimated);
+	EXPECT_EQ(Textures.Rows[2].NotStreamingReason, EKestraneQORINNotStreamingReason::UIGroup);
+	// The virtual one is listed apart, as the loading audit lists it.
+	ASSERT_EQ(Textures.VirtualRows.Num(), 1);
+	EXPECT_EQ(Textures.VirtualRows[0].Path, FString(TEXT("/Game/T_Virtual.T_Virtual")));
+	EXPECT_EQ(Textures.VirtualRows[0].Bytes, 22369648);
+	EXPECT_TRUE(Textures.VirtualRows[0].bVirtual);
+	EXPECT_EQ(Estimate.Source, EKestraneQORINTextureSource::Registry);
 	EXPECT_EQ(StandIn::FPackageStore::GetTotalLoadRequestCount(), 0);
 
 	// The report's rows and threshold as the loading audit keeps them.
-	const FKestraneQORINRegistryTextureEstimateResult Listed = KestraneQORIN::EstimateTexturesFromRegistry(1.0f, 1, EKestraneQORINAuditRows::Listed);
-	EXPECT_EQ(Listed.Textures.NumAtThreshold, 2);
-	ASSERT_EQ(Listed.Textures.Rows.Num(), 1);
-	EXPECT_EQ(Listed.Textures.Rows[0].Path, FString(TEXT("/Game/T_Derived.T_Derived")));
+	const FKestraneQORINTextureAuditResult Listed = KestraneQORIN::EstimateTexturesFromRegistry(1.0f, 1, EKestraneQORINAuditRows::Listed);
+	EXPECT_EQ(Listed.NumAtThreshold, 2);
+	ASSERT_EQ(Listed.Rows.Num(), 1);
+	EXPECT_EQ(Listed.Rows[0].Path, FString(TEXT("/Game/T_Derived.T_Derived")));
 }
 
 TEST_F(RegistryTextureEstimate, ReadsTheSavedTagsOfALoadedTextureStillCompilingNotItsPlaceholders)
@@ -269,10 +276,10 @@ TEST_F(RegistryTextureEstimate, ReadsTheSavedTagsOfALoadedTextureStillCompilingN
 	ASSERT_TRUE(InMemory[0].GetTagValue(FName(TEXT("Format")), Format));
 	EXPECT_EQ(Format, FString(TEXT("B8G8R8A8")));
 
-	const FKestraneQORINRegistryTextureEstimateResult Estimate = KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::All);
-	ASSERT_EQ(Estimate.Textures.Rows.Num(), 1);
-	EXPECT_EQ(Estimate.Textures.Rows[0].PixelFormat, PF_DXT1);
-	EXPECT_EQ(Estimate.Textures.TotalBytes, 2796216);
+	const FKestraneQORINTextureAuditResult Estimate = KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::All);
+	ASSERT_EQ(Estimate.Rows.Num(), 1);
+	EXPECT_EQ(Estimate.Rows[0].PixelFormat, PF_DXT1);
+	EXPECT_EQ(Estimate.TotalBytes, 2796216);
 }
 
 TEST_F(RegistryTextureEstimate, AProjectsTextureGroupSettingsDecideTheMipsAllowed)
@@ -286,15 +293,15 @@ TEST_F(RegistryTextureEstimate, AProjectsTextureGroupSettingsDecideTheMipsAllowe
 		{"objectPath": "/Game/T_Hero.T_Hero", "class": "Texture2D", "tags": {"Dimensions": "2048x2048", "Format": "DXT1", "LODGroup": "TEXTUREGROUP_Character"}},
 		{"objectPath": "/Game/T_Spark.T_Spark", "class": "Texture2D", "tags": {"Dimensions": "2048x2048", "Format": "DXT1", "LODGroup": "TEXTUREGROUP_Effects"}}
 	]})");
-	const FKestraneQORINRegistryTextureEstimateResult Estimate = KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::All);
-	ASSERT_EQ(Estimate.Textures.Rows.Num(), 3);
+	const FKestraneQORINTextureAuditResult Estimate = KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::All);
+	ASSERT_EQ(Estimate.Rows.Num(), 3);
 	// One mip off the world group, two to fit 512, and no mips from the effects group.
-	EXPECT_EQ(Estimate.Textures.Rows[0].Path, FString(TEXT("/Game/T_Spark.T_Spark")));
-	EXPECT_EQ(Estimate.Textures.Rows[0].Bytes, 2097152);
-	EXPECT_EQ(Estimate.Textures.Rows[1].Path, FString(TEXT("/Game/T_World.T_World")));
-	EXPECT_EQ(Estimate.Textures.Rows[1].Bytes, 699064);
-	EXPECT_EQ(Estimate.Textures.Rows[2].Path, FString(TEXT("/Game/T_Hero.T_Hero")));
-	EXPECT_EQ(Estimate.Textures.Rows[2].Bytes, 174776);
+	EXPECT_EQ(Estimate.Rows[0].Path, FString(TEXT("/Game/T_Spark.T_Spark")));
+	EXPECT_EQ(Estimate.Rows[0].Bytes, 2097152);
+	EXPECT_EQ(Estimate.Rows[1].Path, FString(TEXT("/Game/T_World.T_World")));
+	EXPECT_EQ(Estimate.Rows[1].Bytes, 699064);
+	EXPECT_EQ(Estimate.Rows[2].Path, FString(TEXT("/Game/T_Hero.T_Hero")));
+	EXPECT_EQ(Estimate.Rows[2].Bytes, 174776);
 }
 
 TEST_F(RegistryTextureEstimate, OnASampleOfRealisticRecordsTheTotalIsWithinThreePercentOfTheLoadingAudit)
@@ -305,7 +312,7 @@ TEST_F(RegistryTextureEstimate, OnASampleOfRealisticRecordsTheTotalIsWithinThree
 	ASSERT_TRUE(StandInAssetsJson::LoadAssetsJsonFile(std::string(KQ_TESTS_DIR) + "/../SampleProject/Assets.json", Project, Error, bFound) && bFound) << Error;
 	StandIn::FProjectContent::AddAssets(Project);
 
-	const double EstimateMB = (double)KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::Listed).Textures.TotalBytes / 1048576.0;
+	const double EstimateMB = (double)KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::Listed).TotalBytes / 1048576.0;
 	const double LoadingMB = LoadingTotalMB();
 	ASSERT_GT(LoadingMB, 1.0);
 	std::printf("sample project: estimate %.2f MB, loading %.2f MB, ratio %.3f\n", EstimateMB, LoadingMB, EstimateMB / LoadingMB);
@@ -473,10 +480,10 @@ TEST_F(RegistryTextureEstimate, OnEachRealInventoryTheTotalIsWithinThreePercentO
 		int32 NumUnknownFormat = 0;
 		AddAssetsJson(ListedTexturesAsAssetsJson(Listed, NumUnknownFormat));
 
-		const FKestraneQORINRegistryTextureEstimateResult Estimate = KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::Listed);
+		const FKestraneQORINTextureAuditResult Estimate = KestraneQORIN::EstimateTexturesFromRegistry(0.0f, 0, EKestraneQORINAuditRows::Listed);
 		// Only the 2D textures the engine itself lists without a format have no usable tags.
 		EXPECT_EQ(Estimate.NumWithoutUsableTags, NumUnknownFormat);
-		const double EstimateMB = (double)Estimate.Textures.TotalBytes / 1048576.0;
+		const double EstimateMB = (double)Estimate.TotalBytes / 1048576.0;
 		const double LoadingMB = LoadingTotalMB();
 		const double Ratio = EstimateMB / LoadingMB;
 		std::printf("%s: %zu rows, estimate %.2f MB, loading %.2f MB, ratio %.3f\n", Name, Listed.size(), EstimateMB, LoadingMB, Ratio);

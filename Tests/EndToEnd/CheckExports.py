@@ -39,12 +39,19 @@ def report_figures(lines):
         if not match:
             fail(f"not a texture row: {line!r}")
         rows.append((match.group(1), int(match.group(2)), int(match.group(3)), match.group(5), match.group(6) is None))
+    estimated = lines[lines.index("--- Texture Audit ---") + 1] == "Figures estimated from asset registry tags; no texture was loaded."
+    without_tags = next((line for line in lines if line.startswith("Textures without usable tags: ")), None)
+    without_tags_match = without_tags and re.fullmatch(r"Textures without usable tags: (\d+) \(not in the figures above\)", without_tags)
+    if without_tags and not (without_tags_match and estimated and int(without_tags_match.group(1)) > 0):
+        fail(f"not a line of figures from tags: {without_tags!r}")
     virtual = next((line for line in lines if line.startswith("Virtual textures: ")), None)
     virtual_match = virtual and re.fullmatch(
         r"Virtual textures: (\d+) \((\d+\.\d\d) MB at full residency; they use the virtual texture pool, not the memory above\)", virtual)
     if virtual and not virtual_match:
         fail(f"not a virtual texture line: {virtual!r}")
     return {
+        "source": "registry" if estimated else "loaded",
+        "withoutTags": int(without_tags_match.group(1)) if without_tags_match else 0,
         "virtual": (int(virtual_match.group(1)), virtual_match.group(2)) if virtual_match else (0, "0.00"),
         "scanned": int(after("Total textures scanned: ")),
         "totalMB": after("Total texture memory (estimated): ", r"(\d+\.\d\d) MB"),
@@ -76,11 +83,18 @@ def main():
     expect(data["version"], 2, "version")
     if not re.fullmatch(r"\d+\.\d+\.\d+-\d+(\+.+)?", data["engineVersion"]):
         fail(f"engineVersion: {data['engineVersion']!r}")
-    if not data["rhi"] or data["source"] not in ("loaded", "registry") or (data["rhi"] == "none") != (data["source"] == "registry"):
-        fail(f"a renderer named when the textures were loaded: rhi {data['rhi']!r}, source {data['source']!r}")
+    # Loaded figures need a renderer; figures from tags may come with one or without.
+    if not data["rhi"] or data["source"] not in ("loaded", "registry") or (data["rhi"] == "none" and data["source"] == "loaded"):
+        fail(f"textures loaded without a renderer named: rhi {data['rhi']!r}, source {data['source']!r}")
     if not re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d", data["time"]):
         fail(f"time: {data['time']!r}")
     textures = data["textures"]
+    expect(textures["source"], report["source"], "textures.source against the report's line")
+    expect(textures["withoutTags"], report["withoutTags"], "textures.withoutTags against the report's line")
+    if textures["source"] == "loaded":
+        expect(textures["withoutTags"], 0, "records without usable tags when every texture loads")
+    else:
+        expect(textures["loadFailures"], 0, "load failures when no texture loads")
     expect(textures["scanned"], report["scanned"], "textures.scanned")
     expect(f"{textures['totalBytes'] / 1048576:.2f}", report["totalMB"], "textures.totalBytes in MB")
     expect(textures["atThreshold"], report["atThreshold"], "textures.atThreshold")
@@ -105,6 +119,9 @@ def main():
         if not (row["pixelFormat"].startswith("PF_") and row["lodGroup"].startswith("TEXTUREGROUP_")):
             fail(f"engine identifiers expected: {row!r}")
 
+    for row in textures["rows"] + textures["virtual"]["rows"]:
+        expect(row["estimated"], textures["source"] == "registry", f"estimated on a row of {textures['source']} figures")
+
     reasons = {"NeverStream", "UIGroup", "NoMipmaps", "NonPowerOfTwo", "TooFewMips", "NoStreamingManager", "Unknown"}
     for row in textures["rows"]:
         if row["streaming"] == ("notStreamingReason" in row) or row.get("notStreamingReason", "NeverStream") not in reasons:
@@ -114,7 +131,7 @@ def main():
     expect(len(virtual["rows"]), virtual["count"], "one virtual row per virtual texture")
     expect(sum(row["bytes"] for row in virtual["rows"]), virtual["fullResidencyBytes"], "virtual rows' bytes")
     for row in virtual["rows"]:
-        expect(sorted(row.keys()), sorted(["path", "bytes", "sizeX", "sizeY", "pixelFormat", "lodGroup", "streaming", "lodBias"]), "a virtual row: a streaming texture row plus lodBias")
+        expect(sorted(row.keys()), sorted(["path", "bytes", "sizeX", "sizeY", "pixelFormat", "lodGroup", "estimated", "streaming", "lodBias"]), "a virtual row: a streaming texture row plus lodBias")
         expect(row["streaming"], True, "a virtual texture streams")
 
     expect(table[0], ["Path", "Bytes", "SizeX", "SizeY", "PixelFormat", "LODGroup", "Streaming", "NotStreamingReason", "Virtual"], "CSV header")

@@ -2,8 +2,10 @@
 #include "Support/GoldenFile.h"
 #include "TestSupport/ScratchFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 
 // The pipeline commandlet run as a build runs it: the stand-in editor in commandlet mode, on a copy
 // of SampleProject or a project of the test's own, its exports read back with Python's parsers.
@@ -266,4 +268,104 @@ TEST_F(CommandletPipeline, TheReadmesBaselineStepFailsAGrowthOnEveryRetryUntilIt
 	const FEditorRunResult Undone = RunStep();
 	EXPECT_EQ(Undone.ExitCode, 0) << Undone.StdOut << Undone.StdErr;
 	EXPECT_NE(Undone.StdOut.find("Growth: 0 new, 0 grown, 0 shrunk, 0 removed"), std::string::npos) << Undone.StdOut;
+}
+
+TEST_F(CommandletPipeline, FromRegistryWithoutARendererGivesTheExitCodesBudgetLinesAndExportsOfTheLoadingRunOnFiguresFromTags)
+{
+	// Each texture's measure is what its tags give: the block-exact sum of the mips its settings keep,
+	// streaming exactly where the engine would stream it.
+	const std::string AssetsJson = R"({ "assets": [
+		{ "objectPath": "/Game/T_Rock.T_Rock", "class": "Texture2D", "sizeX": 2048, "sizeY": 2048, "pixelFormat": "PF_DXT1", "streamingIndex": 1,
+		  "resourceSize": { "estimatedTotal": { "dedicatedVideo": 2796216 } } },
+		{ "objectPath": "/Game/T_Biased.T_Biased", "class": "Texture2D", "sizeX": 2048, "sizeY": 2048, "pixelFormat": "PF_DXT1", "streamingIndex": 2, "lodBias": 1,
+		  "resourceSize": { "estimatedTotal": { "dedicatedVideo": 699064 } } },
+		{ "objectPath": "/Game/T_Sky.T_Sky", "class": "Texture2D", "sizeX": 1024, "sizeY": 1024, "pixelFormat": "PF_DXT5", "neverStream": true,
+		  "resourceSize": { "estimatedTotal": { "dedicatedVideo": 1398128 } } },
+		{ "objectPath": "/Game/T_Icon.T_Icon", "class": "Texture2D", "sizeX": 256, "sizeY": 256, "pixelFormat": "PF_B8G8R8A8", "lodGroup": "TEXTUREGROUP_UI", "numMips": 1,
+		  "resourceSize": { "estimatedTotal": { "dedicatedVideo": 262144 } } },
+		{ "objectPath": "/Game/T_Cliff_VT.T_Cliff_VT", "class": "Texture2D", "sizeX": 4096, "sizeY": 4096, "pixelFormat": "PF_BC7", "virtual": true, "payloadBytes": 22369648 },
+		{ "objectPath": "/Game/M_Glass.M_Glass", "class": "Material", "blendMode": "BLEND_Translucent" }
+	] })";
+	const std::string EstimatedLine = "Figures estimated from asset registry tags; no texture was loaded.\n";
+	const auto WithoutTime = [](std::string Text) { return std::regex_replace(Text, std::regex(" time=\"[0-9.]+\""), ""); };
+	// The project's name aside, which is each run's own folder's.
+	const auto AsLoaded = [](std::string Text)
+	{
+		Text = std::regex_replace(Text, std::regex("\"project\": \"[A-Za-z0-9]+\""), "\"project\": \"\"");
+		Text = std::regex_replace(Text, std::regex("\"source\": \"registry\""), "\"source\": \"loaded\"");
+		// The estimate's run has no renderer to name.
+		Text = std::regex_replace(Text, std::regex("\"rhi\": \"none\""), "\"rhi\": \"Vulkan (SM6)\"");
+		return std::regex_replace(Text, std::regex("\"estimated\": true"), "\"estimated\": false");
+	};
+	struct FCase
+	{
+		std::vector<std::string> Budgets;
+		int ExitCode;
+	};
+	const FCase Cases[] = {{{"-BudgetTextureMB=100", "-BudgetNonStreaming=5"}, 0},
+	                       {{"-BudgetTextureMB=4", "-BudgetNonStreaming=0", "-BudgetLargeTextures=1", "-BudgetLargestTextureMB=2"}, 1}};
+	int CaseIndex = 0;
+	for (const FCase& Case : Cases)
+	{
+		const std::string Loaded = "Loaded" + std::to_string(CaseIndex);
+		std::vector<std::string> LoadedArgs = {WriteProject(Loaded, AssetsJson), "-run=KestraneQORIN", "--now", Now, "-AllowCommandletRendering", "-Json", "-Csv", "-JUnit"};
+		LoadedArgs.insert(LoadedArgs.end(), Case.Budgets.begin(), Case.Budgets.end());
+		const FEditorRunResult LoadedRun = RunStandInEditor(LoadedArgs, Root);
+		ASSERT_EQ(LoadedRun.ExitCode, Case.ExitCode) << LoadedRun.StdOut << LoadedRun.StdErr;
+		const std::vector<std::string> LoadedLines = PluginLines(LoadedRun.StdOut);
+
+		// With the null renderer, and with no renderer switch at all.
+		for (const std::vector<std::string>& Renderer : {std::vector<std::string>{"-nullrhi"}, std::vector<std::string>{}})
+		{
+			const std::string Name = "Registry" + std::to_string(CaseIndex) + (Renderer.empty() ? "" : "Null");
+			std::vector<std::string> Args = {WriteProject(Name, AssetsJson), "-run=KestraneQORIN", "--now", Now, "-FromRegistry", "-Json", "-Csv", "-JUnit"};
+			Args.insert(Args.end(), Renderer.begin(), Renderer.end());
+			Args.insert(Args.end(), Case.Budgets.begin(), Case.Budgets.end());
+
+			const FEditorRunResult Run = RunStandInEditor(Args, Root);
+
+			ASSERT_EQ(Run.ExitCode, Case.ExitCode) << Name << "\n" << Run.StdOut << Run.StdErr;
+			std::string Report = ReadFile(SavedFile(Name, ".txt"));
+			const size_t Estimated = Report.find("--- Texture Audit ---\n" + EstimatedLine);
+			ASSERT_NE(Estimated, std::string::npos) << Report;
+			Report.erase(Estimated + std::string("--- Texture Audit ---\n").size(), EstimatedLine.size());
+			EXPECT_EQ(Report, ReadFile(SavedFile(Loaded, ".txt"))) << Name;
+			EXPECT_EQ(AsLoaded(ReadFile(SavedFile(Name, ".json"))), AsLoaded(ReadFile(SavedFile(Loaded, ".json")))) << Name;
+			EXPECT_NE(ReadFile(SavedFile(Name, ".json")).find("\"source\": \"registry\""), std::string::npos) << Name;
+			EXPECT_EQ(ReadFile(SavedFile(Name, ".csv")), ReadFile(SavedFile(Loaded, ".csv"))) << Name;
+			EXPECT_EQ(WithoutTime(ReadFile(SavedFile(Name, ".xml"))), WithoutTime(ReadFile(SavedFile(Loaded, ".xml")))) << Name;
+			EXPECT_EQ(LinesStartingWith(PluginLines(Run.StdOut), "Error: "), LinesStartingWith(LoadedLines, "Error: ")) << Name;
+			EXPECT_EQ(LinesStartingWith(PluginLines(Run.StdOut), "Budgets: "), LinesStartingWith(LoadedLines, "Budgets: ")) << Name;
+			const auto [bAgree, Output] = CheckExports(SavedFile(Name, ".txt"), SavedFile(Name, ".json"), SavedFile(Name, ".csv"), {"--junit=" + SavedFile(Name, ".xml").string()});
+			EXPECT_TRUE(bAgree) << Name << "\n" << Output;
+		}
+		++CaseIndex;
+	}
+}
+
+TEST_F(CommandletPipeline, FromRegistryARecordWithoutUsableTagsIsCountedApartAndAVirtualOneAsTheLoadingAuditCountsIt)
+{
+	const std::string Project = WriteProject("Tags", R"({ "assets": [
+		{ "objectPath": "/Game/T_Rock.T_Rock", "class": "Texture2D", "sizeX": 2048, "sizeY": 2048, "pixelFormat": "PF_DXT1" },
+		{ "objectPath": "/Game/T_Cooked.T_Cooked", "class": "Texture2D", "sizeX": 512, "sizeY": 512, "pixelFormat": "PF_DXT1", "tags": null },
+		{ "objectPath": "/Game/T_Bad.T_Bad", "class": "Texture2D", "tags": { "Dimensions": "12x", "Format": "DXT1" } },
+		{ "objectPath": "/Game/T_Cliff_VT.T_Cliff_VT", "class": "Texture2D", "tags": { "Dimensions": "4096x4096", "Format": "BC7", "VirtualTextureStreaming": "True" } }
+	] })");
+
+	const FEditorRunResult Run = RunStandInEditor({Project, "-run=KestraneQORIN", "--now", Now, "-FromRegistry", "-nullrhi", "-Json", "-Csv"}, Root);
+
+	ASSERT_EQ(Run.ExitCode, 0) << Run.StdOut << Run.StdErr;
+	const std::vector<std::string> Lines = SplitLines(ReadFile(SavedFile("Tags", ".txt")));
+	const auto Heading = std::find(Lines.begin(), Lines.end(), "--- Texture Audit ---");
+	ASSERT_NE(Heading, Lines.end());
+	EXPECT_EQ(std::vector<std::string>(Heading, Heading + 8),
+	          (std::vector<std::string>{"--- Texture Audit ---", "Figures estimated from asset registry tags; no texture was loaded.", "Total textures scanned: 4",
+	                                    "Total texture memory (estimated): 2.67 MB", "Textures >= 1.00 MB: 1",
+	                                    "Non-streaming (non-UI) textures: 0 (consider enabling streaming for large textures)",
+	                                    "Virtual textures: 1 (21.33 MB at full residency; they use the virtual texture pool, not the memory above)",
+	                                    "Textures without usable tags: 2 (not in the figures above)"}));
+	const std::string Json = ReadFile(SavedFile("Tags", ".json"));
+	EXPECT_NE(Json.find("\"loadFailures\": 0,\n\t\t\"withoutTags\": 2,"), std::string::npos) << Json;
+	const auto [bAgree, Output] = CheckExports(SavedFile("Tags", ".txt"), SavedFile("Tags", ".json"), SavedFile("Tags", ".csv"));
+	EXPECT_TRUE(bAgree) << Output;
 }

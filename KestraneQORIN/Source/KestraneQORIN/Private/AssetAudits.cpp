@@ -39,29 +39,12 @@ namespace
 	// known only once there is platform data, then the run itself.
 	EKestraneQORINNotStreamingReason FindNotStreamingReason(const UTexture2D& Texture)
 	{
-		if (Texture.NeverStream)
-		{
-			return EKestraneQORINNotStreamingReason::NeverStream;
-		}
-		if (Texture.LODGroup == TEXTUREGROUP_UI)
-		{
-			return EKestraneQORINNotStreamingReason::UIGroup;
-		}
 		const int32 NumMips = Texture.GetNumMips();
-		if (NumMips > 0)
+		const bool bPowerOfTwo = IsPowerOfTwoSide(Texture.GetSizeX()) && IsPowerOfTwoSide(Texture.GetSizeY());
+		const EKestraneQORINNotStreamingReason Reason = KestraneQORIN::FindNotStreamingSettingReason(Texture.NeverStream, Texture.LODGroup, NumMips, bPowerOfTwo, NumMips);
+		if (Reason != EKestraneQORINNotStreamingReason::None)
 		{
-			if (NumMips == 1)
-			{
-				return EKestraneQORINNotStreamingReason::NoMipmaps;
-			}
-			if (!IsPowerOfTwoSide(Texture.GetSizeX()) || !IsPowerOfTwoSide(Texture.GetSizeY()))
-			{
-				return EKestraneQORINNotStreamingReason::NonPowerOfTwo;
-			}
-			if (NumMips <= UTexture::GetStaticMinTextureResidentMipCount())
-			{
-				return EKestraneQORINNotStreamingReason::TooFewMips;
-			}
+			return Reason;
 		}
 		// The streaming manager exists only with a renderer that streams, and r.TextureStreaming on.
 		if (!FApp::CanEverRender() || FParse::Param(FCommandLine::Get(), TEXT("NoTextureStreaming")))
@@ -107,6 +90,86 @@ namespace
 	}
 } // namespace
 
+FKestraneQORINTextureRowKeeper::FKestraneQORINTextureRowKeeper(TArray<FKestraneQORINTextureRow>& InKept, int32 MaxEntries, EKestraneQORINAuditRows Rows)
+    : Kept(InKept)
+    , RowLimit((Rows == EKestraneQORINAuditRows::Listed && MaxEntries > 0) ? MaxEntries : 0)
+{
+}
+
+bool FKestraneQORINTextureRowKeeper::ComesFirst(const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B)
+{
+	return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path);
+}
+
+bool FKestraneQORINTextureRowKeeper::CanKeep(int64 Bytes, const FAssetData& AssetData)
+{
+	if (RowLimit == 0 || Kept.Num() < RowLimit)
+	{
+		return true;
+	}
+	const FKestraneQORINTextureRow& ShownLast = Kept.HeapTop();
+	if (Bytes != ShownLast.Bytes)
+	{
+		return Bytes > ShownLast.Bytes;
+	}
+	// A tie with the row shown last is placed by its path, and most such ties lose, so the path
+	// goes into one reused buffer first and only a winner's row is made.
+	TiedPath.Reset();
+	AssetData.GetSoftObjectPath().AppendString(TiedPath);
+	return TiedPath < ShownLast.Path;
+}
+
+void FKestraneQORINTextureRowKeeper::Keep(FKestraneQORINTextureRow&& Row)
+{
+	auto ComesLater = [](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return ComesFirst(B, A); };
+	if (RowLimit == 0)
+	{
+		Kept.Add(MoveTemp(Row));
+	}
+	else if (Kept.Num() < RowLimit)
+	{
+		Kept.HeapPush(MoveTemp(Row), ComesLater);
+	}
+	else if (ComesFirst(Row, Kept.HeapTop()))
+	{
+		Kept.HeapPopDiscard(ComesLater);
+		Kept.HeapPush(MoveTemp(Row), ComesLater);
+	}
+}
+
+void FKestraneQORINTextureRowKeeper::Finish()
+{
+	Kept.Sort([](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return ComesFirst(A, B); });
+}
+
+EKestraneQORINNotStreamingReason KestraneQORIN::FindNotStreamingSettingReason(bool bNeverStream, TextureGroup LODGroup, int32 NumMips, bool bPowerOfTwo, int32 NumMipsKept)
+{
+	if (bNeverStream)
+	{
+		return EKestraneQORINNotStreamingReason::NeverStream;
+	}
+	if (LODGroup == TEXTUREGROUP_UI)
+	{
+		return EKestraneQORINNotStreamingReason::UIGroup;
+	}
+	if (NumMips > 0)
+	{
+		if (NumMips == 1)
+		{
+			return EKestraneQORINNotStreamingReason::NoMipmaps;
+		}
+		if (!bPowerOfTwo)
+		{
+			return EKestraneQORINNotStreamingReason::NonPowerOfTwo;
+		}
+		if (NumMipsKept <= UTexture::GetStaticMinTextureResidentMipCount())
+		{
+			return EKestraneQORINNotStreamingReason::TooFewMips;
+		}
+	}
+	return EKestraneQORINNotStreamingReason::None;
+}
+
 void KestraneQORIN::ListAssetsOfClass(const TCHAR* ClassName, bool bOnDiskTagsOnly, TArray<FAssetData>& OutAssets)
 {
 	FTopLevelAssetPath ClassPath;
@@ -127,19 +190,7 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 	// Compared in single precision, as the setting is held.
 	const float ThresholdBytes = MinSizeMB * (float)KestraneQORIN::BytesPerMB;
 
-	// Equal sizes go by path, so an unchanged project gives the same report every time.
-	auto RowComesFirst = [](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path); };
-	auto RowComesLater = [&RowComesFirst](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return RowComesFirst(B, A); };
-
-	// With a row limit, Rows holds only the best rows so far, as a heap whose top is the one shown
-	// last: on a large project most textures cannot make the list, and those then cost no path and
-	// no sorting. Without a limit, or for an export, it holds every row.
-	const int32 RowLimit = (Rows == EKestraneQORINAuditRows::Listed && MaxEntries > 0) ? MaxEntries : 0;
-	TArray<FKestraneQORINTextureRow>& Kept = Result.Rows;
-
-	// A texture that ties with the row shown last is placed by its path, and most such ties lose,
-	// so the path is built into this one buffer first and kept only by a winner.
-	FString TiedPath;
+	FKestraneQORINTextureRowKeeper Kept(Result.Rows, MaxEntries, Rows);
 
 	int32 NumMeasured = 0;
 	auto AuditTexture = [&](const FAssetData& AssetData, UObject* Object)
@@ -200,23 +251,9 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 		if ((float)Bytes >= ThresholdBytes)
 		{
 			++Result.NumAtThreshold;
-			const bool bListFull = RowLimit > 0 && Kept.Num() == RowLimit;
-			if (bListFull)
+			if (!Kept.CanKeep(Bytes, AssetData))
 			{
-				const FKestraneQORINTextureRow& ShownLast = Kept.HeapTop();
-				if (Bytes < ShownLast.Bytes)
-				{
-					return;
-				}
-				if (Bytes == ShownLast.Bytes)
-				{
-					TiedPath.Reset();
-					AssetData.GetSoftObjectPath().AppendString(TiedPath);
-					if (!(TiedPath < ShownLast.Path))
-					{
-						return;
-					}
-				}
+				return;
 			}
 			FKestraneQORINTextureRow Row;
 			Row.Path = AssetData.GetSoftObjectPath().ToString();
@@ -227,26 +264,14 @@ FKestraneQORINTextureAuditResult KestraneQORIN::AuditTextures(float MinSizeMB, i
 			Row.LODGroup = Texture->LODGroup;
 			Row.bStreaming = bStreaming;
 			Row.NotStreamingReason = bStreaming ? EKestraneQORINNotStreamingReason::None : FindNotStreamingReason(*Texture);
-			if (RowLimit == 0)
-			{
-				Kept.Add(MoveTemp(Row));
-			}
-			else if (!bListFull)
-			{
-				Kept.HeapPush(MoveTemp(Row), RowComesLater);
-			}
-			else if (RowComesFirst(Row, Kept.HeapTop()))
-			{
-				Kept.HeapPopDiscard(RowComesLater);
-				Kept.HeapPush(MoveTemp(Row), RowComesLater);
-			}
+			Kept.Keep(MoveTemp(Row));
 		}
 	};
 	Result.NumScanned = ScanAssetsOfClass(TEXT("Texture2D"), UTexture2D::StaticClass(), LOCTEXT("ScanningTextures", "Kestrane QORIN: scanning textures\u2026"), AuditTexture);
 	Result.NumLoadFailures = Result.NumScanned - NumMeasured;
 
-	Kept.Sort(RowComesFirst);
-	Result.VirtualRows.Sort(RowComesFirst);
+	Kept.Finish();
+	Result.VirtualRows.Sort([](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return FKestraneQORINTextureRowKeeper::ComesFirst(A, B); });
 	return Result;
 }
 

@@ -5,6 +5,7 @@
 #include "KestraneQORINLog.h"
 #include "Misc/DateTime.h"
 #include "Misc/FileHelper.h"
+#include "RegistryTextureEstimate.h"
 #include "ReportFolder.h"
 #include "ReportMegabytes.h"
 
@@ -33,7 +34,13 @@ void KestraneQORIN::WarnIfAssetRegistryIsDiscovering()
 FKestraneQORINTextureAuditResult KestraneQORIN::WriteTextureSection(const FKestraneQORINReportSettings& Settings, EKestraneQORINAuditRows Rows, IKestraneQORINReportLineSink& Sink)
 {
 	Sink.WriteLine(TEXT("--- Texture Audit ---"));
-	FKestraneQORINTextureAuditResult Result = AuditTextures(Settings.TextureAuditMinSizeMB, Settings.TextureAuditMaxEntries, Rows);
+	const bool bFromRegistry = Settings.TextureSource == EKestraneQORINTextureSource::Registry;
+	if (bFromRegistry)
+	{
+		Sink.WriteLine(TEXT("Figures estimated from asset registry tags; no texture was loaded."));
+	}
+	FKestraneQORINTextureAuditResult Result = bFromRegistry ? EstimateTexturesFromRegistry(Settings.TextureAuditMinSizeMB, Settings.TextureAuditMaxEntries, Rows)
+	                                                        : AuditTextures(Settings.TextureAuditMinSizeMB, Settings.TextureAuditMaxEntries, Rows);
 
 	Sink.WriteLine(FString::Printf(TEXT("Total textures scanned: %d"), Result.NumScanned));
 	Sink.WriteLine(FString::Printf(TEXT("Total texture memory (estimated): %.2f MB"), BytesToMB(Result.TotalBytes)));
@@ -44,6 +51,10 @@ FKestraneQORINTextureAuditResult KestraneQORIN::WriteTextureSection(const FKestr
 	{
 		Sink.WriteLine(FString::Printf(TEXT("Virtual textures: %d (%.2f MB at full residency; they use the virtual texture pool, not the memory above)"), Result.NumVirtual,
 		                               BytesToMB(Result.VirtualFullResidencyBytes)));
+	}
+	if (Result.NumWithoutUsableTags > 0)
+	{
+		Sink.WriteLine(FString::Printf(TEXT("Textures without usable tags: %d (not in the figures above)"), Result.NumWithoutUsableTags));
 	}
 	Sink.WriteLine(TEXT(""));
 	Sink.WriteLine(TEXT("Largest textures (actionable):"));

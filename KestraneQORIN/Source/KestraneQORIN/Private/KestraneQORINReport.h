@@ -9,6 +9,8 @@ struct FKestraneQORINReportSettings
 {
 	float TextureAuditMinSizeMB = 1.0f;
 	int32 TextureAuditMaxEntries = 100;
+	// Loaded and measured, or estimated from the asset registry's tags without loading a texture.
+	EKestraneQORINTextureSource TextureSource = EKestraneQORINTextureSource::Loaded;
 	bool bWriteReportToFile = true;
 };
 

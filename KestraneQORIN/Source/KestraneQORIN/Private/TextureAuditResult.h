@@ -50,6 +50,15 @@ namespace KestraneQORIN
 	}
 } // namespace KestraneQORIN
 
+// Where a texture audit's figures come from.
+enum class EKestraneQORINTextureSource : uint8
+{
+	// Each texture loaded, built and measured as the renderer holds it.
+	Loaded,
+	// Each record's asset registry tags, as saved on disk; no texture is loaded.
+	Registry,
+};
+
 // One texture at or above the size threshold, as the report lists it and the exports write it; or
 // one virtual texture, which the exports list apart.
 struct FKestraneQORINTextureRow
@@ -76,10 +85,15 @@ struct FKestraneQORINTextureAuditResult
 	float MinSizeMB = 0.0f;
 	int32 MaxEntries = 0;
 
+	EKestraneQORINTextureSource Source = EKestraneQORINTextureSource::Loaded;
+
 	// Records the registry listed, whether they loaded or not.
 	int32 NumScanned = 0;
 	// Records listed that did not load as a texture, so were not measured.
 	int32 NumLoadFailures = 0;
+	// Figures from the registry only: records whose tags are missing or do not parse, so were not
+	// measured.
+	int32 NumWithoutUsableTags = 0;
 	int64 TotalBytes = 0;
 	// The largest single texture measured, listed or not.
 	int64 LargestBytes = 0;

@@ -14,7 +14,7 @@ namespace
 {
 	using FReportJsonWriter = TJsonWriter<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>;
 
-	void WriteTextureRowFields(FReportJsonWriter& Writer, const FKestraneQORINTextureRow& Row)
+	void WriteTextureRowFields(FReportJsonWriter& Writer, const FKestraneQORINTextureRow& Row, bool bEstimated)
 	{
 		Writer.WriteValue(TEXT("path"), Row.Path);
 		Writer.WriteValue(TEXT("bytes"), Row.Bytes);
@@ -23,6 +23,8 @@ namespace
 		// The engine's identifiers, which tools match on; the report prints the format's number.
 		Writer.WriteValue(TEXT("pixelFormat"), FString(GetPixelFormatString(Row.PixelFormat)));
 		Writer.WriteValue(TEXT("lodGroup"), FString(UTexture::GetTextureGroupString(Row.LODGroup)));
+		// Read from registry tags, not measured: a pipeline comparing runs knows which it holds.
+		Writer.WriteValue(TEXT("estimated"), bEstimated);
 		Writer.WriteValue(TEXT("streaming"), Row.bStreaming);
 		if (!Row.bStreaming)
 		{
@@ -32,17 +34,20 @@ namespace
 
 	void WriteTextures(FReportJsonWriter& Writer, const FKestraneQORINTextureAuditResult& Textures)
 	{
+		const bool bEstimated = Textures.Source == EKestraneQORINTextureSource::Registry;
 		Writer.WriteObjectStart(TEXT("textures"));
+		Writer.WriteValue(TEXT("source"), FString(bEstimated ? TEXT("registry") : TEXT("loaded")));
 		Writer.WriteValue(TEXT("scanned"), Textures.NumScanned);
 		Writer.WriteValue(TEXT("totalBytes"), Textures.TotalBytes);
 		Writer.WriteValue(TEXT("atThreshold"), Textures.NumAtThreshold);
 		Writer.WriteValue(TEXT("nonStreamingNonUI"), Textures.NumNonStreamingNonUI);
 		Writer.WriteValue(TEXT("loadFailures"), Textures.NumLoadFailures);
+		Writer.WriteValue(TEXT("withoutTags"), Textures.NumWithoutUsableTags);
 		Writer.WriteArrayStart(TEXT("rows"));
 		for (const FKestraneQORINTextureRow& Row : Textures.Rows)
 		{
 			Writer.WriteObjectStart();
-			WriteTextureRowFields(Writer, Row);
+			WriteTextureRowFields(Writer, Row, bEstimated);
 			Writer.WriteObjectEnd();
 		}
 		Writer.WriteArrayEnd();
@@ -54,7 +59,7 @@ namespace
 		for (const FKestraneQORINTextureRow& Row : Textures.VirtualRows)
 		{
 			Writer.WriteObjectStart();
-			WriteTextureRowFields(Writer, Row);
+			WriteTextureRowFields(Writer, Row, bEstimated);
 			Writer.WriteValue(TEXT("lodBias"), Row.LODBias);
 			Writer.WriteObjectEnd();
 		}

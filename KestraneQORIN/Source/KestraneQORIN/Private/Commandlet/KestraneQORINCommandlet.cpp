@@ -98,6 +98,7 @@ namespace
 		Settings.TextureAuditMinSizeMB = Options.MinSizeMB.Get(Defaults.TextureAuditMinSizeMB);
 		Settings.TextureAuditMaxEntries = Options.MaxEntries.Get(Defaults.TextureAuditMaxEntries);
 		Settings.bWriteReportToFile = Defaults.bWriteReportToFile && !Options.bNoFile;
+		Settings.TextureSource = Options.bFromRegistry ? EKestraneQORINTextureSource::Registry : EKestraneQORINTextureSource::Loaded;
 		return Settings;
 	}
 

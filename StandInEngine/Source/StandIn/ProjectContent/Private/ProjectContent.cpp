@@ -210,7 +210,8 @@ namespace
 	}
 
 	// What a 2D texture's last save wrote from the record's own fields: its source size, the
-	// format it was built in, its group, and the defaults of the settings a record does not give.
+	// format it was built in, its group, LOD bias, streaming and virtual settings, and the defaults
+	// of the settings a record does not give.
 	FAssetDataTagMapSharedView TagsFromFields(const FAssetRecord& Record)
 	{
 		const FTextureTagNames& Names = TagNames();
@@ -219,9 +220,9 @@ namespace
 		const TArray<FString> Values = {FString::Printf(TEXT("%dx%d"), Record.SizeX, Record.SizeY),
 		                                FProjectContent::GetFormatTagText((EPixelFormat)Record.PixelFormat),
 		                                FString(UTexture::GetTextureGroupString((TextureGroup)Record.LODGroup)),
-		                                FString(TEXT("0")),
-		                                FString(TEXT("False")),
-		                                FString(TEXT("False")),
+		                                FString::Printf(TEXT("%d"), (int32)Record.LODBias),
+		                                FString(Record.bNeverStream ? TEXT("True") : TEXT("False")),
+		                                FString(Record.bVirtual ? TEXT("True") : TEXT("False")),
 		                                FString(TEXT("TMGS_FromTextureGroup")),
 		                                FString(TEXT("0")),
 		                                FString(TEXT("None"))};

@@ -362,11 +362,13 @@ namespace
 		Out.NumMipsAllowed = NumMipsAllowed;
 		Out.Bytes = (int64)GPixelFormats[PixelFormat].Get2DTextureSizeInBytes((uint32)TopX, (uint32)TopY, (uint32)NumMipsAllowed);
 		Out.bVirtual = bVirtual;
-		// The engine's test of whether a texture can stream, from its settings: not kept resident, not
-		// a UI texture, with mips, of power-of-two sides as built, and with more mips than always stay.
+		// The engine's test of whether a texture's mips can stream, from its settings; a virtual
+		// texture's tiles go through the virtual texture system instead. The power-of-two test is of
+		// the sides as built.
 		const bool bPowerOfTwo = (IsRegistryPowerOfTwo(SourceX) && IsRegistryPowerOfTwo(SourceY)) || PowerOfTwoMode != ETexturePowerOfTwoSetting::None;
-		Out.bStreaming =
-		    !bVirtual && !bNeverStream && LODGroup != TEXTUREGROUP_UI && NumMips > 1 && bPowerOfTwo && NumMipsAllowed > UTexture::GetStaticMinTextureResidentMipCount();
+		Out.NotStreamingReason =
+		    bVirtual ? EKestraneQORINNotStreamingReason::None : KestraneQORIN::FindNotStreamingSettingReason(bNeverStream, LODGroup, NumMips, bPowerOfTwo, NumMipsAllowed);
+		Out.bStreaming = !bVirtual && Out.NotStreamingReason == EKestraneQORINNotStreamingReason::None;
 		return true;
 	}
 } // namespace
@@ -377,10 +379,10 @@ bool KestraneQORIN::EstimateTextureFromTags(const FAssetData& AssetData, const U
 	return EstimateRegistryTexture(AssetData, LODSettings, Lookups, Out);
 }
 
-FKestraneQORINRegistryTextureEstimateResult KestraneQORIN::EstimateTexturesFromRegistry(float MinSizeMB, int32 MaxEntries, EKestraneQORINAuditRows Rows)
+FKestraneQORINTextureAuditResult KestraneQORIN::EstimateTexturesFromRegistry(float MinSizeMB, int32 MaxEntries, EKestraneQORINAuditRows Rows)
 {
-	FKestraneQORINRegistryTextureEstimateResult Estimate;
-	FKestraneQORINTextureAuditResult& Result = Estimate.Textures;
+	FKestraneQORINTextureAuditResult Result;
+	Result.Source = EKestraneQORINTextureSource::Registry;
 	Result.MinSizeMB = MinSizeMB;
 	Result.MaxEntries = MaxEntries;
 
@@ -388,10 +390,7 @@ FKestraneQORINRegistryTextureEstimateResult KestraneQORIN::EstimateTexturesFromR
 
 	// As the loading audit compares and orders them.
 	const float ThresholdBytes = MinSizeMB * (float)KestraneQORIN::BytesPerMB;
-	auto RowComesFirst = [](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return A.Bytes > B.Bytes || (A.Bytes == B.Bytes && A.Path < B.Path); };
-	auto RowComesLater = [&RowComesFirst](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return RowComesFirst(B, A); };
-	const int32 RowLimit = (Rows == EKestraneQORINAuditRows::Listed && MaxEntries > 0) ? MaxEntries : 0;
-	TArray<FKestraneQORINTextureRow>& Kept = Result.Rows;
+	FKestraneQORINTextureRowKeeper Kept(Result.Rows, MaxEntries, Rows);
 
 	TArray<FAssetData> Assets;
 	KestraneQORIN::ListAssetsOfClass(TEXT("Texture2D"), true, Assets);
@@ -399,17 +398,41 @@ FKestraneQORINRegistryTextureEstimateResult KestraneQORIN::EstimateTexturesFromR
 
 	FKestraneQORINTextureTagEstimate Figures;
 	FRegistryTagLookups Lookups;
+	auto MakeRow = [&Figures](const FAssetData& AssetData)
+	{
+		FKestraneQORINTextureRow Row;
+		Row.Path = AssetData.GetSoftObjectPath().ToString();
+		Row.Bytes = Figures.Bytes;
+		Row.SizeX = Figures.SizeX;
+		Row.SizeY = Figures.SizeY;
+		Row.PixelFormat = Figures.PixelFormat;
+		Row.LODGroup = Figures.LODGroup;
+		Row.bStreaming = Figures.bStreaming;
+		Row.NotStreamingReason = Figures.NotStreamingReason;
+		return Row;
+	};
 	for (const FAssetData& AssetData : Assets)
 	{
 		if (!EstimateRegistryTexture(AssetData, LODSettings, Lookups, Figures))
 		{
-			++Estimate.NumWithoutUsableTags;
+			++Result.NumWithoutUsableTags;
 			continue;
 		}
+		// Counted apart, as the loading audit counts a virtual texture, at the estimate as its size
+		// at full residency.
 		if (Figures.bVirtual)
 		{
-			++Estimate.NumVirtual;
-			Estimate.VirtualBytes += Figures.Bytes;
+			++Result.NumVirtual;
+			Result.VirtualFullResidencyBytes += Figures.Bytes;
+			if (Rows == EKestraneQORINAuditRows::All)
+			{
+				FKestraneQORINTextureRow& Row = Result.VirtualRows.Emplace_GetRef();
+				Row = MakeRow(AssetData);
+				// Through the virtual texture system, as the loading audit lists one.
+				Row.bStreaming = true;
+				Row.bVirtual = true;
+				Row.LODBias = Figures.NumMips - Figures.NumMipsAllowed;
+			}
 			continue;
 		}
 		const int64 Bytes = Figures.Bytes;
@@ -427,33 +450,12 @@ FKestraneQORINRegistryTextureEstimateResult KestraneQORIN::EstimateTexturesFromR
 			continue;
 		}
 		++Result.NumAtThreshold;
-		const bool bListFull = RowLimit > 0 && Kept.Num() == RowLimit;
-		if (bListFull && Bytes < Kept.HeapTop().Bytes)
+		if (Kept.CanKeep(Bytes, AssetData))
 		{
-			continue;
-		}
-		FKestraneQORINTextureRow Row;
-		Row.Path = AssetData.GetSoftObjectPath().ToString();
-		Row.Bytes = Bytes;
-		Row.SizeX = Figures.SizeX;
-		Row.SizeY = Figures.SizeY;
-		Row.PixelFormat = Figures.PixelFormat;
-		Row.LODGroup = Figures.LODGroup;
-		Row.bStreaming = Figures.bStreaming;
-		if (RowLimit == 0)
-		{
-			Kept.Add(MoveTemp(Row));
-		}
-		else if (!bListFull)
-		{
-			Kept.HeapPush(MoveTemp(Row), RowComesLater);
-		}
-		else if (RowComesFirst(Row, Kept.HeapTop()))
-		{
-			Kept.HeapPopDiscard(RowComesLater);
-			Kept.HeapPush(MoveTemp(Row), RowComesLater);
+			Kept.Keep(MakeRow(AssetData));
 		}
 	}
-	Kept.Sort(RowComesFirst);
-	return Estimate;
+	Kept.Finish();
+	Result.VirtualRows.Sort([](const FKestraneQORINTextureRow& A, const FKestraneQORINTextureRow& B) { return FKestraneQORINTextureRowKeeper::ComesFirst(A, B); });
+	return Result;
 }
