@@ -1,5 +1,6 @@
 #include "CommandletOutputs.h"
 
+#include "Baseline.h"
 #include "HAL/FileManager.h"
 #include "KestraneQORINLog.h"
 #include "Misc/Paths.h"
@@ -11,11 +12,6 @@ FString KestraneQORIN::GetExportPath(const FKestraneQORINExportOption& Export, E
 		return FPaths::ConvertRelativePathToFull(FPaths::ChangeExtension(ReportPath, GetExportExtension(Which)));
 	}
 	return FPaths::ConvertRelativePathToFull(FPaths::IsRelative(Export.Path) ? FPaths::ProjectDir() / Export.Path : Export.Path);
-}
-
-FString KestraneQORIN::GetBaselinePath(const FKestraneQORINBaselineOption& Baseline)
-{
-	return FPaths::ConvertRelativePathToFull(FPaths::IsRelative(Baseline.Path) ? FPaths::ProjectDir() / Baseline.Path : Baseline.Path);
 }
 
 bool KestraneQORIN::CheckOutputsDistinct(const FKestraneQORINCommandletOptions& Options, const FString& ReportPath)
@@ -40,7 +36,7 @@ bool KestraneQORIN::CheckOutputsDistinct(const FKestraneQORINCommandletOptions& 
 	}
 	if (Options.Baseline.bWanted)
 	{
-		const FString BaselinePath = GetBaselinePath(Options.Baseline);
+		const FString BaselinePath = GetBaselineFullPath(Options.Baseline.Path);
 		for (const FOutput& Output : Outputs)
 		{
 			if (Output.FullPath.Equals(BaselinePath, ESearchCase::IgnoreCase))

@@ -9,9 +9,6 @@ namespace KestraneQORIN
 	// project folder), or beside the report under its name with the export's extension.
 	FString GetExportPath(const FKestraneQORINExportOption& Export, EKestraneQORINExport Which, const FString& ReportPath);
 
-	// -Baseline's file as a full path: a relative one is in the project folder, as an export's.
-	FString GetBaselinePath(const FKestraneQORINBaselineOption& Baseline);
-
 	// False after one error line when two outputs of the run (the report unless -NoFile, and each
 	// export asked for) are one file: their full, normalised paths compared without regard to case,
 	// as a Windows or macOS disk compares them.
