@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Misc/CString.h"
 
 namespace KestraneQORIN
 {
@@ -11,5 +12,12 @@ namespace KestraneQORIN
 	inline double BytesToMB(int64 Bytes)
 	{
 		return (double)Bytes / BytesPerMB;
+	}
+
+	// The MB figure as the report prints it (two decimals), read back: a limit copied from a
+	// report then holds against that report, and differences of printed figures are exact.
+	inline double BytesToPrintedMB(int64 Bytes)
+	{
+		return FCString::Atod(*FString::Printf(TEXT("%.2f"), BytesToMB(Bytes)));
 	}
 } // namespace KestraneQORIN

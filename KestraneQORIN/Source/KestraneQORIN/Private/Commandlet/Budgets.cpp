@@ -1,6 +1,5 @@
 #include "Budgets.h"
 
-#include "Misc/CString.h"
 #include "ReportMegabytes.h"
 
 namespace
@@ -64,7 +63,7 @@ FKestraneQORINBudgetCheck KestraneQORIN::CheckBudget(EKestraneQORINBudget Budget
 	Check.Budget = Budget;
 	Check.Value = BudgetFigureOf(Budget, Report);
 	Check.Limit = Limit;
-	const double Figure = IsMegabyteBudget(Budget) ? FCString::Atod(*PrintBudgetMegabytes(Check.Value)) : (double)Check.Value;
+	const double Figure = IsMegabyteBudget(Budget) ? KestraneQORIN::BytesToPrintedMB(Check.Value) : (double)Check.Value;
 	Check.bExceeded = Figure > Limit.Limit;
 	return Check;
 }

@@ -9,11 +9,11 @@ namespace
 	// How many of the largest changes the report lists.
 	constexpr int32 GrowthListedChanges = 10;
 
-	// A size as the report prints it ("%.2f" of its MB), in hundredths of a MB, so differences of
-	// printed figures are exact.
+	// A size as the report prints it, in hundredths of a MB, so differences of printed figures are
+	// exact.
 	int64 GrowthHundredthsOf(int64 Bytes)
 	{
-		const double Printed = FCString::Atod(*FString::Printf(TEXT("%.2f"), KestraneQORIN::BytesToMB(Bytes)));
+		const double Printed = KestraneQORIN::BytesToPrintedMB(Bytes);
 		return (int64)(Printed * 100.0 + (Printed < 0.0 ? -0.5 : 0.5));
 	}
 
