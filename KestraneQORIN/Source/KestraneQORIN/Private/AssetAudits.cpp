@@ -29,18 +29,13 @@ namespace
 		return (int64)(Size.GetDedicatedVideoMemoryBytes() + Size.GetDedicatedSystemMemoryBytes());
 	}
 
-	bool IsPowerOfTwoSide(int32 Side)
-	{
-		return Side > 0 && (Side & (Side - 1)) == 0;
-	}
-
 	// The engine's own test of whether a texture can stream is not exported, so it is rebuilt here
 	// from what it reads, in its order: the settings first, then the built mips and size, which are
 	// known only once there is platform data, then the run itself.
 	EKestraneQORINNotStreamingReason FindNotStreamingReason(const UTexture2D& Texture)
 	{
 		const int32 NumMips = Texture.GetNumMips();
-		const bool bPowerOfTwo = IsPowerOfTwoSide(Texture.GetSizeX()) && IsPowerOfTwoSide(Texture.GetSizeY());
+		const bool bPowerOfTwo = KestraneQORIN::IsPowerOfTwoSide(Texture.GetSizeX()) && KestraneQORIN::IsPowerOfTwoSide(Texture.GetSizeY());
 		const EKestraneQORINNotStreamingReason Reason = KestraneQORIN::FindNotStreamingSettingReason(Texture.NeverStream, Texture.LODGroup, NumMips, bPowerOfTwo, NumMips);
 		if (Reason != EKestraneQORINNotStreamingReason::None)
 		{

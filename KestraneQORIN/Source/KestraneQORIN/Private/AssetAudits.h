@@ -42,6 +42,12 @@ private:
 
 namespace KestraneQORIN
 {
+	// What the engine's streaming test asks of each side of a texture.
+	inline bool IsPowerOfTwoSide(int32 Side)
+	{
+		return Side > 0 && (Side & (Side - 1)) == 0;
+	}
+
 	// The first of the engine's reasons for a texture not to stream that its settings and built
 	// mips give, in the order the engine tests them; None when none does. The mips are tested only
 	// when known (NumMips above 0); NumMipsKept are those that stay after the LOD bias.

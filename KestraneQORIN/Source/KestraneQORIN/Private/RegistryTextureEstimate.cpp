@@ -205,11 +205,6 @@ namespace
 		return PowerOfTwo;
 	}
 
-	bool IsRegistryPowerOfTwo(int32 Side)
-	{
-		return Side > 0 && (Side & (Side - 1)) == 0;
-	}
-
 	// The full chain's length: one mip per halving of the larger side, down to one pixel.
 	int32 RegistryFullMipCount(int32 SizeX, int32 SizeY)
 	{
@@ -365,7 +360,7 @@ namespace
 		// The engine's test of whether a texture's mips can stream, from its settings; a virtual
 		// texture's tiles go through the virtual texture system instead. The power-of-two test is of
 		// the sides as built.
-		const bool bPowerOfTwo = (IsRegistryPowerOfTwo(SourceX) && IsRegistryPowerOfTwo(SourceY)) || PowerOfTwoMode != ETexturePowerOfTwoSetting::None;
+		const bool bPowerOfTwo = (KestraneQORIN::IsPowerOfTwoSide(SourceX) && KestraneQORIN::IsPowerOfTwoSide(SourceY)) || PowerOfTwoMode != ETexturePowerOfTwoSetting::None;
 		Out.NotStreamingReason =
 		    bVirtual ? EKestraneQORINNotStreamingReason::None : KestraneQORIN::FindNotStreamingSettingReason(bNeverStream, LODGroup, NumMips, bPowerOfTwo, NumMipsAllowed);
 		Out.bStreaming = !bVirtual && Out.NotStreamingReason == EKestraneQORINNotStreamingReason::None;
