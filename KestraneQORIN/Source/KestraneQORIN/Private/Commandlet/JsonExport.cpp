@@ -14,6 +14,12 @@ namespace
 {
 	using FReportJsonWriter = TJsonWriter<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>;
 
+	// One spelling for the textures' "source" and the run's, which a baseline compares.
+	const TCHAR* JsonTextureSourceName(bool bFromRegistry)
+	{
+		return bFromRegistry ? TEXT("registry") : TEXT("loaded");
+	}
+
 	void WriteTextureRowFields(FReportJsonWriter& Writer, const FKestraneQORINTextureRow& Row, bool bEstimated)
 	{
 		Writer.WriteValue(TEXT("path"), Row.Path);
@@ -36,7 +42,7 @@ namespace
 	{
 		const bool bEstimated = Textures.Source == EKestraneQORINTextureSource::Registry;
 		Writer.WriteObjectStart(TEXT("textures"));
-		Writer.WriteValue(TEXT("source"), FString(bEstimated ? TEXT("registry") : TEXT("loaded")));
+		Writer.WriteValue(TEXT("source"), FString(JsonTextureSourceName(bEstimated)));
 		Writer.WriteValue(TEXT("scanned"), Textures.NumScanned);
 		Writer.WriteValue(TEXT("totalBytes"), Textures.TotalBytes);
 		Writer.WriteValue(TEXT("atThreshold"), Textures.NumAtThreshold);
@@ -125,7 +131,7 @@ FKestraneQORINRunProvenance KestraneQORIN::GetRunProvenance(bool bFromRegistry)
 	// plugin does not link the RHI module.
 	const FString Rhi = FApp::GetGraphicsRHI();
 	Provenance.Rhi = (FApp::CanEverRender() && !Rhi.IsEmpty()) ? Rhi : FString(TEXT("none"));
-	Provenance.Source = bFromRegistry ? TEXT("registry") : TEXT("loaded");
+	Provenance.Source = JsonTextureSourceName(bFromRegistry);
 	return Provenance;
 }
 
