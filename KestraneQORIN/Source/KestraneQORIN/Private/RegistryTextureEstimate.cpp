@@ -359,8 +359,8 @@ namespace
 		Out.bVirtual = bVirtual;
 		// The engine's test of whether a texture's mips can stream, from its settings; a virtual
 		// texture's tiles go through the virtual texture system instead. The power-of-two test is of
-		// the sides as built.
-		const bool bPowerOfTwo = (KestraneQORIN::IsPowerOfTwoSide(SourceX) && KestraneQORIN::IsPowerOfTwoSide(SourceY)) || PowerOfTwoMode != ETexturePowerOfTwoSetting::None;
+		// the sides as built, as the loading audit reads them.
+		const bool bPowerOfTwo = KestraneQORIN::IsPowerOfTwoSide(Out.SizeX) && KestraneQORIN::IsPowerOfTwoSide(Out.SizeY);
 		Out.NotStreamingReason =
 		    bVirtual ? EKestraneQORINNotStreamingReason::None : KestraneQORIN::FindNotStreamingSettingReason(bNeverStream, LODGroup, NumMips, bPowerOfTwo, NumMipsAllowed);
 		Out.bStreaming = !bVirtual && Out.NotStreamingReason == EKestraneQORINNotStreamingReason::None;
