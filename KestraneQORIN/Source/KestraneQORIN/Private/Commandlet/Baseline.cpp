@@ -1,5 +1,6 @@
 #include "Baseline.h"
 
+#include "CommandLinePath.h"
 #include "HAL/FileManager.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
@@ -517,7 +518,7 @@ namespace
 
 FString KestraneQORIN::GetBaselineFullPath(const FString& GivenPath)
 {
-	return FPaths::ConvertRelativePathToFull(FPaths::IsRelative(GivenPath) ? FPaths::ProjectDir() / GivenPath : GivenPath);
+	return MakeCommandLinePathFull(GivenPath);
 }
 
 EKestraneQORINBaselineRead KestraneQORIN::ReadBaseline(const FString& GivenPath, bool bOptional, FKestraneQORINBaseline& OutBaseline, FString& OutLine)

@@ -1,6 +1,7 @@
 #include "CommandletOutputs.h"
 
 #include "Baseline.h"
+#include "CommandLinePath.h"
 #include "HAL/FileManager.h"
 #include "KestraneQORINLog.h"
 #include "Misc/Paths.h"
@@ -11,7 +12,7 @@ FString KestraneQORIN::GetExportPath(const FKestraneQORINExportOption& Export, E
 	{
 		return FPaths::ConvertRelativePathToFull(FPaths::ChangeExtension(ReportPath, GetExportExtension(Which)));
 	}
-	return FPaths::ConvertRelativePathToFull(FPaths::IsRelative(Export.Path) ? FPaths::ProjectDir() / Export.Path : Export.Path);
+	return MakeCommandLinePathFull(Export.Path);
 }
 
 bool KestraneQORIN::CheckOutputsDistinct(const FKestraneQORINCommandletOptions& Options, const FString& ReportPath)
